@@ -1,0 +1,1 @@
+// The assets folder has no files yet.

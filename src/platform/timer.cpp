@@ -1,0 +1,27 @@
+#include "platform/timer.h"
+
+namespace tiri {
+
+Timer::Timer(Scheduler& scheduler, int interval, bool enabled)
+    : backend_(scheduler.createTimer([this] { fire(); })), interval_(interval), enabled_(enabled) {
+    if (running()) backend_->start(interval_);
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms < 0 ? 0 : ms;
+    if (running()) backend_->start(interval_);
+    else backend_->stop();
+}
+
+void Timer::setEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (running()) backend_->start(interval_);
+    else backend_->stop();
+}
+
+void Timer::fire() {
+    if (running() && onTimer) onTimer();
+}
+
+}  // namespace tiri

@@ -1,0 +1,173 @@
+#include "shell/frm_principal.h"
+
+#include "activities/comosele.h"
+#include "activities/contar.h"
+#include "activities/moscas.h"
+#include "activities/peixe.h"
+#include "activities/quem.h"
+#include "activities/som.h"
+#include "shell/entrada.h"
+#include "shell/menu.h"
+#include "shell/panels.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#ifndef TIRI_MAKER_URL
+#define TIRI_MAKER_URL "https://www.velutra.com.br/"
+#endif
+
+namespace tiri {
+
+FrmPrincipal::FrmPrincipal(Seams& s)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      seams(s),
+      catalogue(s.catalogueRoot),
+      pictures(catalogue, s.programFolder, s.cacheFolder),
+      sound(catalogue, *s.wave, *s.events),
+      tmrAjuda(*s.scheduler, 0, true),
+      tmrGeral(*s.scheduler, 0, true) {
+    setWindowTitle(QStringLiteral("Tiribambo - Zimbaru"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/design/icon32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/design/icon16.png"), QSize(16, 16));
+    setWindowIcon(icon);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(11580 / 15, 8010 / 15);  // the design's client area, until maximised
+
+    picFundo = new PictureBox(this);
+    picFundo->setBackColor(0x80000005u);
+    picFundo->setPicture(designPicture(QStringLiteral("picFundo.jpg")));
+    picFundo->Move(-15, 0, 11550, 8010);
+    picFundo->autoSizeToPicture();
+
+    // The panels, in the order they were laid in the design.
+    entrada = std::make_unique<Entrada>(*this);
+    menu = std::make_unique<Menu>(*this);
+    moscas = std::make_unique<Moscas>(*this);
+    comosele = std::make_unique<ComoSeLe>(*this);
+    peixe = std::make_unique<Peixe>(*this);
+    quem = std::make_unique<Quem>(*this);
+    som = std::make_unique<SomAnimal>(*this);
+    contar = std::make_unique<Contar>(*this);
+
+    buildStrip();
+}
+
+FrmPrincipal::~FrmPrincipal() = default;
+
+void FrmPrincipal::buildStrip() {
+    auto label = [this](double left, double top, double w, double h, const QString& caption, const FontSpec& font,
+                        quint32 color) {
+        auto* l = new Label(picFundo);
+        l->Move(left, top, w, h);
+        l->setFontSpec(font);
+        l->setForeColor(color);
+        l->setCaption(caption);
+        l->setAutoSize(true);
+        return l;
+    };
+    lblVoltar = label(9360, 7660, 1665, 315, QStringLiteral("Voltar ao Menu"), {"Comic Sans MS", 11.25, true}, 0x00E0E0E0u);
+    setDesignPointer(*lblVoltar, DesignPointer::Clicavel);
+    lblVoltar->setVisible(false);
+
+    lblQuestao = label(11265, 7630, 195, 360, QStringLiteral("?"), {"MS Sans Serif", 13.5, true}, 0x00C0FFFFu);
+    lblQuestao->setAlignment(Label::AlignCenter);
+    setDesignPointer(*lblQuestao, DesignPointer::Interrogacao);
+    lblQuestao->setToolTipText(QStringLiteral(" Informações Sobre o Programa..."));
+
+    Label5 = label(480, 7695, 1890, 240, QStringLiteral("Desenvolvido por"), {"Verdana", 9.75, true}, 0x00FFFFFFu);
+
+    lblVelutra = label(2480, 7695, 2445, 240, QStringLiteral("Velutra Tecnologia"), {"Verdana", 9.75, true, false, true},
+                       0x0000FFFFu);
+    setDesignPointer(*lblVelutra, DesignPointer::Clicavel);
+    lblVelutra->Click = [this] { lblVelutra_Click(); };
+
+    lblFechar = label(11250, 0, 255, 360, QStringLiteral("X"), {"MS Sans Serif", 13.5, true}, 0x00FFFFFFu);
+    lblFechar->setAlignment(Label::AlignCenter);
+    setDesignPointer(*lblFechar, DesignPointer::Clicavel);
+    lblFechar->setToolTipText(QStringLiteral(" Fechar o Programa..."));
+    lblFechar->Click = [this] { lblFechar_Click(); };
+}
+
+QPointF FrmPrincipal::placeFundo(double W, double H, double w, double h) {
+    // Worked out in floating point and kept as single precision.
+    const float left = static_cast<float>(W / 2 - w / 2 - 100);
+    const float top = static_cast<float>(H / 2 - h / 2 - 550);
+    return {left, top};
+}
+
+QSizeF FrmPrincipal::screenTwips() const {
+    const QSize px = seams.screen->sizePixels();
+    return {px.width() * kTwipsPerPixel, px.height() * kTwipsPerPixel};
+}
+
+void FrmPrincipal::Form_Load() {
+    setScreenPointer(vbHourglass);
+    const QSizeF screen = screenTwips();
+    const QPointF place = placeFundo(screen.width(), screen.height(), picFundo->Width(), picFundo->Height());
+    picFundo->setLeft(place.x());
+    picFundo->setTop(place.y());
+    entrada->picEnter->setVisible(true);
+    menu->picMenu->setVisible(false);
+    tmrGeral.setInterval(3000);
+    ParaSom();
+    TocaSom(QStringLiteral("ENTRADA"), QStringLiteral("SOM"));
+    setScreenPointer(vbDefault);
+}
+
+void FrmPrincipal::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    ParaSom();
+}
+
+void FrmPrincipal::Form_KeyDown(int keyCode, int shift) {
+    Q_UNUSED(keyCode);
+    Q_UNUSED(shift);
+}
+
+void FrmPrincipal::lblFechar_Click() {
+    close();
+    QCoreApplication::quit();
+}
+
+QString FrmPrincipal::makerAddress() { return QStringLiteral(TIRI_MAKER_URL); }
+
+void FrmPrincipal::lblVelutra_Click() { seams.web->open(makerAddress()); }
+
+void FrmPrincipal::showFullScreenWindow() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) setGeometry(screen->geometry());
+    showMaximized();
+    if (screen) setGeometry(screen->geometry());
+}
+
+void FrmPrincipal::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (background_.isNull()) background_ = designPicture(QStringLiteral("fundo_janela.jpg"));
+    p.fillRect(rect(), QColor(0x20, 0x30, 0x50));
+    if (!background_.isNull()) p.drawImage(0, 0, background_);
+}
+
+void FrmPrincipal::keyPressEvent(QKeyEvent* e) {
+    e->accept();
+    if (!KeyPreview) return;
+    int shift = 0;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    Form_KeyDown(vbKeyCode(e->key()), shift);
+}
+
+void FrmPrincipal::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+}  // namespace tiri

@@ -1,0 +1,265 @@
+// The catalogue, the picture file and the sound player.
+
+#include "media/catalogue.h"
+#include "media/pictures.h"
+#include "media/qt_wave_output.h"
+#include "media/sound.h"
+#include "platform/controls.h"
+#include "platform/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+using namespace tiri;
+
+namespace {
+const QString kFixtures = QStringLiteral(":/fixtures/res");
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+TEST(Catalogue, NamesAndTypesMatchWithoutRegardToCaseAndANameIsUniqueOnlyWithinItsType) {
+    const Catalogue cat(kFixtures);
+    const QByteArray highlighted = readFile(":/fixtures/res/MENU/MOSCAS.gif");
+    ASSERT_FALSE(highlighted.isEmpty());
+    EXPECT_EQ(cat.bytes(QStringLiteral("mosca") + "S", "MENU"), highlighted);
+    EXPECT_EQ(cat.bytes("Moscas", "menu"), highlighted);
+    EXPECT_NE(cat.bytes("mosca", "MENU"), highlighted);
+    const QByteArray call = cat.bytes("VACA", "SOM");
+    const QByteArray card = cat.bytes("VACA", "COMOSELE");
+    EXPECT_TRUE(call.startsWith("RIFF"));
+    EXPECT_TRUE(card.startsWith("\xFF\xD8"));
+    EXPECT_TRUE(cat.contains("vaca", "som"));
+    EXPECT_FALSE(cat.contains("VACA", "MENU"));
+    EXPECT_TRUE(cat.bytes("ZEBRA", "SOM").isEmpty());
+    EXPECT_TRUE(cat.bytes("VACA", "NADA").isEmpty());
+    EXPECT_TRUE(cat.keys().contains("SOM/VACA"));
+}
+
+class PictureFile : public ::testing::Test {
+protected:
+    QTemporaryDir program, cache;
+    Catalogue cat{kFixtures};
+};
+
+TEST_F(PictureFile, WritesTmpGifInTheProgramsFolderAndReturnsItsPath) {
+    PictureLoader loader(cat, program.path(), cache.path());
+    const QString path = loader.CarregaFigura("MOSCAS", "MENU");
+    EXPECT_EQ(path, QDir(program.path()).filePath("tmp.gif"));
+    EXPECT_EQ(readFile(path), cat.bytes("MOSCAS", "MENU"));
+    EXPECT_FALSE(QFile::exists(QDir(cache.path()).filePath("tmp.gif")));
+}
+
+TEST_F(PictureFile, AJpegAfterAGifAndAGifAfterAJpegBothShowAndTheFileKeepsTheLast) {
+    PictureLoader loader(cat, program.path(), cache.path());
+    struct Step {
+        const char* name;
+        const char* type;
+        QSize size;
+    } steps[] = {{"MOSCAS", "MENU", {6, 4}}, {"VACA", "COMOSELE", {8, 5}}, {"MOSCA", "MENU", {6, 4}},
+                 {"JPEGGIF", "PEIXE", {8, 5}}, {"MOSCAS", "MENU", {6, 4}}};
+    for (const Step& s : steps) {
+        const QImage img = loader.load(s.name, s.type);
+        EXPECT_EQ(img.size(), s.size) << s.name;
+    }
+    // The GIF's transparent colour shows through.
+    const QImage gif = loader.load("MOSCAS", "MENU");
+    EXPECT_EQ(qAlpha(gif.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(gif.pixel(1, 1)), 255);
+    // What stays on disk after the run: the last picture's bytes, exactly.
+    EXPECT_EQ(readFile(QDir(program.path()).filePath("tmp.gif")), cat.bytes("MOSCAS", "MENU"));
+}
+
+TEST_F(PictureFile, AProgramFolderThatCannotBeWrittenSendsThePictureToTheCacheFolder) {
+    // A folder no file can be made in, whatever the rights of the user running
+    // the test: a path whose parent is a plain file.
+    const QString blocker = QDir(program.path()).filePath("blocker");
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString cacheDir = QDir(cache.path()).filePath("tiribambo");  // made on demand
+    PictureLoader loader(cat, QDir(blocker).filePath("bin"), cacheDir);
+    const QString path = loader.CarregaFigura("VACA", "COMOSELE");
+    EXPECT_EQ(path, QDir(cacheDir).filePath("tmp.gif"));
+    EXPECT_EQ(loadPicture(path).size(), QSize(8, 5));
+    EXPECT_EQ(loader.load("MOSCAS", "MENU").size(), QSize(6, 4));
+}
+
+TEST_F(PictureFile, AKeyOutsideTheCatalogueGivesAnEmptyPicture) {
+    PictureLoader loader(cat, program.path(), cache.path());
+    Image img(nullptr);
+    loader.loadInto(img, "MOSCAS", "MENU");
+    EXPECT_EQ(img.PictureName(), "MENU/MOSCAS");
+    loader.loadInto(img, "NADA", "MENU");
+    EXPECT_TRUE(img.Picture().isNull());
+    EXPECT_TRUE(img.PictureName().isEmpty());
+    EXPECT_TRUE(loader.load("RUIM", "SOM").isNull());  // bytes that are no picture
+}
+
+class Player : public ::testing::Test {
+protected:
+    Catalogue cat{kFixtures};
+    RecordingWaveOutput out;
+    FakeEventPump events;
+    SoundPlayer player{cat, out, events};
+
+    QByteArray wave(const char* name, const char* type = "SOM") { return cat.bytes(name, type); }
+};
+
+TEST_F(Player, YieldsThenStartsTheSoundFromMemoryThenYieldsAgain) {
+    QStringList order;
+    events.post([&] { order << "yield1 devices=" + QString::number(out.deviceQueries); });
+    player.TocaSom("vaca", "som");
+    EXPECT_EQ(events.calls, 2);
+    EXPECT_EQ(order, QStringList{"yield1 devices=0"});
+    ASSERT_EQ(out.events.size(), 1u);
+    EXPECT_EQ(out.events[0].bytes, wave("VACA"));
+    EXPECT_EQ(player.strSomAtual(), wave("VACA"));
+    // The output plays the player's own buffer, not a copy that could go stale.
+    EXPECT_EQ(out.playing, player.strSomAtual().constData());
+}
+
+TEST_F(Player, ANewSoundCutsTheOldAndParaSomStopsWithoutYieldingOrForgetting) {
+    player.TocaSom("VACA", "SOM");
+    player.TocaSom("ENTRADA", "SOM");
+    EXPECT_EQ(out.events.back().bytes, wave("ENTRADA"));
+    const int calls = events.calls;
+    player.ParaSom();
+    EXPECT_EQ(events.calls, calls);
+    EXPECT_EQ(out.events.back().kind, RecordingWaveOutput::Event::Stop);
+    EXPECT_EQ(out.playing, nullptr);
+    EXPECT_EQ(player.strSomAtual(), wave("ENTRADA"));
+    player.ParaSom();  // nothing playing: still harmless
+    EXPECT_EQ(out.deviceQueries, 2);
+}
+
+TEST_F(Player, WithNoDeviceItReturnsAfterOneYieldAndKeepsTheLastSound) {
+    player.TocaSom("VACA", "SOM");
+    out.devices = 0;
+    const int calls = events.calls;
+    const size_t played = out.events.size();
+    player.TocaSom("ENTRADA", "SOM");
+    EXPECT_EQ(events.calls, calls + 1);
+    EXPECT_EQ(out.events.size(), played);
+    EXPECT_EQ(player.strSomAtual(), wave("VACA"));
+}
+
+TEST_F(Player, ASoundStartedInTheFirstYieldIsCutAndOneStartedInTheSecondPlaysOn) {
+    // First yield: a handler plays VACAS, then the interrupted call plays VACA over it.
+    events.post([&] {
+        player.ParaSom();
+        player.TocaSom("VACAS", "COMOSELE");
+        out.touch();
+    });
+    player.TocaSom("VACA", "SOM");
+    EXPECT_EQ(out.events.back().bytes, wave("VACA"));
+    EXPECT_EQ(out.playing, player.strSomAtual().constData());
+
+    // Second yield: the interrupted call's sound is cut by the handler's, which plays on.
+    int call = 0;
+    events.onEveryCall = [&] {
+        ++call;
+        if (call == 2) {
+            out.touch();  // the device is reading ENTRADA right now
+            player.ParaSom();
+            player.TocaSom("VACAS", "COMOSELE");
+        }
+        out.touch();
+    };
+    player.TocaSom("ENTRADA", "SOM");
+    events.onEveryCall = nullptr;
+    EXPECT_EQ(out.events.back().bytes, wave("VACAS", "COMOSELE"));
+    EXPECT_EQ(player.strSomAtual(), wave("VACAS", "COMOSELE"));
+    EXPECT_EQ(out.playing, player.strSomAtual().constData());
+    out.touch();
+}
+
+TEST_F(Player, DeepNestingNeverLeavesTheOutputOnAReleasedBuffer) {
+    // Every yield starts another sound, three levels deep; the device reads
+    // what it plays at every step.  Under AddressSanitizer a released buffer
+    // read here is a failure.
+    const char* names[] = {"VACA", "ENTRADA", "VACAS", "RUIM"};
+    int depth = 0, started = 0;
+    events.onEveryCall = [&] {
+        out.touch();
+        if (depth >= 3) return;
+        ++depth;
+        ++started;
+        player.ParaSom();
+        player.TocaSom(names[started % 4], started % 4 == 2 ? "COMOSELE" : "SOM");
+        out.touch();
+        --depth;
+    };
+    player.TocaSom("VACA", "SOM");
+    events.onEveryCall = nullptr;
+    EXPECT_GT(started, 3);
+    EXPECT_EQ(out.playing, player.strSomAtual().constData());
+    EXPECT_EQ(out.events.back().bytes, player.strSomAtual());
+}
+
+namespace {
+QByteArray makeWave(quint16 format, quint16 channels, quint32 rate, quint16 bits, QByteArray data, bool extraChunk = false) {
+    QByteArray fmt(16, '\0');
+    qToLittleEndian<quint16>(format, fmt.data());
+    qToLittleEndian<quint16>(channels, fmt.data() + 2);
+    qToLittleEndian<quint32>(rate, fmt.data() + 4);
+    qToLittleEndian<quint32>(rate * channels * bits / 8, fmt.data() + 8);
+    qToLittleEndian<quint16>(channels * bits / 8, fmt.data() + 12);
+    qToLittleEndian<quint16>(bits, fmt.data() + 14);
+    QByteArray body = "WAVE";
+    auto chunk = [&](const char* id, const QByteArray& b) {
+        QByteArray len(4, '\0');
+        qToLittleEndian<quint32>(b.size(), len.data());
+        body += QByteArray(id, 4) + len + b;
+        if (b.size() & 1) body += '\0';
+    };
+    chunk("fmt ", fmt);
+    if (extraChunk) chunk("LIST", QByteArray("INFOISFT\x05\0\0\0sox!\0", 17));
+    chunk("data", data);
+    QByteArray len(4, '\0');
+    qToLittleEndian<quint32>(body.size(), len.data());
+    return "RIFF" + len + body;
+}
+}  // namespace
+
+TEST(WaveFormat, OnlyPcmOfEightOrSixteenBitsIsPlayable) {
+    const QByteArray pcm(100, '\x80');
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool playable;
+        int rate, bits, frames;
+    } cases[] = {
+        {"8-bit mono 11025", makeWave(1, 1, 11025, 8, pcm), true, 11025, 8, 100},
+        {"8-bit mono 44100, after another chunk", makeWave(1, 1, 44100, 8, pcm, true), true, 44100, 8, 100},
+        {"16-bit stereo", makeWave(1, 2, 22050, 16, pcm), true, 22050, 16, 25},
+        {"float samples", makeWave(3, 1, 11025, 32, pcm), false, 0, 0, 0},
+        {"24-bit", makeWave(1, 1, 11025, 24, pcm), false, 0, 0, 0},
+        {"no samples", makeWave(1, 1, 11025, 8, {}), false, 0, 0, 0},
+        {"zero rate", makeWave(1, 1, 0, 8, pcm), false, 0, 0, 0},
+        {"text", QByteArray("not a wave at all"), false, 0, 0, 0},
+        {"empty", QByteArray(), false, 0, 0, 0},
+        {"cut inside the header", makeWave(1, 1, 11025, 8, pcm).left(30), false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const WaveInfo w = parseWave(c.bytes.constData(), c.bytes.size());
+        EXPECT_EQ(w.valid(), c.playable) << c.what;
+        if (!c.playable) continue;
+        EXPECT_EQ(w.rate, c.rate) << c.what;
+        EXPECT_EQ(w.bits, c.bits) << c.what;
+        EXPECT_EQ(w.frames, c.frames) << c.what;
+    }
+    // A data chunk that claims more than the file holds plays what is there.
+    QByteArray cut = makeWave(1, 1, 11025, 8, pcm);
+    cut.chop(40);
+    EXPECT_EQ(parseWave(cut.constData(), cut.size()).frames, 60);
+}

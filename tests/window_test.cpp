@@ -1,0 +1,199 @@
+// The main window: its design, the start-up, the close and the maker's link.
+
+#include "shell/entrada.h"
+#include "shell/frm_principal.h"
+#include "shell/menu.h"
+
+#include "activities/comosele.h"
+#include "activities/contar.h"
+#include "activities/moscas.h"
+#include "activities/peixe.h"
+#include "activities/quem.h"
+#include "activities/som.h"
+#include "platform/fakes.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+using namespace tiri;
+
+namespace {
+struct Harness {
+    explicit Harness(QSize screen = {1024, 768}) : fakes(dir.path(), dir.path() + "/cache") {
+        fakes.seams().catalogueRoot = ":/fixtures/res";
+        fakes.screen.size = screen;
+        frm = std::make_unique<FrmPrincipal>(fakes.seams());
+    }
+    QTemporaryDir dir;
+    FakeSeams fakes;
+    std::unique_ptr<FrmPrincipal> frm;
+};
+}  // namespace
+
+TEST(Placement, TheBackgroundIsCentredThenMovedLeftAndUp) {
+    struct Case {
+        QSize screen;
+        QPointF place;
+    } cases[] = {{{1024, 768}, {1805, 1205}}, {{800, 600}, {125, -55}}, {{1280, 1024}, {3725, 3125}}};
+    for (const Case& c : cases) {
+        Harness h(c.screen);
+        h.frm->Form_Load();
+        EXPECT_DOUBLE_EQ(h.frm->picFundo->Left(), c.place.x()) << c.screen.width();
+        EXPECT_DOUBLE_EQ(h.frm->picFundo->Top(), c.place.y()) << c.screen.width();
+        EXPECT_DOUBLE_EQ(h.frm->picFundo->Width(), 11550);
+        EXPECT_DOUBLE_EQ(h.frm->picFundo->Height(), 8010);
+    }
+}
+
+TEST(Design, TheWindowIsBorderlessWithItsCaption) {
+    Harness h;
+    EXPECT_EQ(h.frm->windowTitle(), "Tiribambo - Zimbaru");
+    EXPECT_TRUE(h.frm->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(h.frm->KeyPreview);
+}
+
+TEST(Design, EightPanelsShareOnePlaceAndSizeAndStartHidden) {
+    Harness h;
+    FrmPrincipal& f = *h.frm;
+    const std::pair<const char*, PictureBox*> panels[] = {
+        {"picEnter", f.entrada->picEnter}, {"picMenu", f.menu->picMenu},       {"picMosca", f.moscas->picMosca},
+        {"picComosele", f.comosele->picComosele}, {"picPeixe", f.peixe->picPeixe}, {"picQuem", f.quem->picQuem},
+        {"picSom", f.som->picSom},         {"picContar", f.contar->picContar}};
+    for (const auto& [name, p] : panels) {
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->parentWidget(), f.picFundo) << name;
+        EXPECT_DOUBLE_EQ(p->Left(), 390) << name;
+        EXPECT_DOUBLE_EQ(p->Top(), 350) << name;
+        EXPECT_DOUBLE_EQ(p->Width(), 10790) << name;
+        EXPECT_DOUBLE_EQ(p->Height(), 7300) << name;
+        EXPECT_FALSE(p->Visible()) << name;
+    }
+}
+
+TEST(Design, TheStripLabels) {
+    Harness h;
+    FrmPrincipal& f = *h.frm;
+    struct Case {
+        Label* label;
+        double left, top;
+        const char* caption;
+        QColor colour;
+        const char* tooltip;
+        bool visible;
+        int pointer;
+    } cases[] = {
+        {f.lblVoltar, 9360, 7660, "Voltar ao Menu", QColor(0xE0, 0xE0, 0xE0), "", false, vbCustom},
+        {f.lblQuestao, 11265, 7630, "?", QColor(0xFF, 0xFF, 0xC0), " Informações Sobre o Programa...", true, vbCustom},
+        {f.Label5, 480, 7695, "Desenvolvido por", QColor(0xFF, 0xFF, 0xFF), "", true, vbDefault},
+        {f.lblVelutra, 2480, 7695, "Velutra Tecnologia", QColor(0xFF, 0xFF, 0x00), "", true, vbCustom},
+        {f.lblFechar, 11250, 0, "X", QColor(0xFF, 0xFF, 0xFF), " Fechar o Programa...", true, vbCustom},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.label->parentWidget(), f.picFundo) << c.caption;
+        EXPECT_DOUBLE_EQ(c.label->Left(), c.left) << c.caption;
+        EXPECT_DOUBLE_EQ(c.label->Top(), c.top) << c.caption;
+        EXPECT_EQ(c.label->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.label->foreColor(), c.colour) << c.caption;
+        EXPECT_EQ(c.label->toolTip(), QString::fromUtf8(c.tooltip)) << c.caption;
+        EXPECT_EQ(c.label->Visible(), c.visible) << c.caption;
+        EXPECT_EQ(c.label->MousePointer(), c.pointer) << c.caption;
+    }
+    EXPECT_TRUE(f.lblVelutra->font().underline());
+    EXPECT_TRUE(f.lblVoltar->font().bold());
+    // The question mark's pointer is its own picture, the others' the clickable hand.
+    const std::pair<Label*, DesignPointer> custom[] = {{f.lblQuestao, DesignPointer::Interrogacao},
+                                                       {f.lblFechar, DesignPointer::Clicavel},
+                                                       {f.lblVoltar, DesignPointer::Clicavel},
+                                                       {f.lblVelutra, DesignPointer::Clicavel}};
+    for (const auto& [label, p] : custom) {
+        ASSERT_TRUE(label->MouseIcon().has_value());
+        EXPECT_EQ(label->MouseIcon()->shape(), f.pointers[p].shape());
+        EXPECT_EQ(label->MouseIcon()->hotSpot(), f.pointers[p].hotSpot());
+    }
+}
+
+TEST(Pointers, EachDesignPointerHasItsHotspot) {
+    struct Case {
+        DesignPointer p;
+        QPoint hot;
+    } cases[] = {{DesignPointer::Clicavel, {5, 0}},  {DesignPointer::Interrogacao, {16, 16}},
+                 {DesignPointer::Som, {16, 16}},     {DesignPointer::Mosca, {16, 16}},
+                 {DesignPointer::Vaca, {16, 16}},    {DesignPointer::Capa, {16, 15}},
+                 {DesignPointer::Certo, {9, 8}},     {DesignPointer::Errado, {15, 15}}};
+    Pointers pointers;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pointers::hotspot(c.p), c.hot);
+        if (pointers[c.p].shape() == Qt::BitmapCursor) EXPECT_EQ(pointers[c.p].hotSpot(), c.hot);
+    }
+}
+
+TEST(StartUp, ShowsTheEntryScreenStartsTheTimerAndGreetsUnderTheHourglass) {
+    Harness h;
+    FrmPrincipal& f = *h.frm;
+    std::vector<int> pointerDuringYields;
+    h.fakes.events.onEveryCall = [&] { pointerDuringYields.push_back(screenPointer()); };
+    f.Form_Load();
+    EXPECT_TRUE(f.entrada->picEnter->Visible());
+    EXPECT_FALSE(f.menu->picMenu->Visible());
+    EXPECT_EQ(f.tmrGeral.Interval(), 3000);
+    EXPECT_TRUE(f.tmrGeral.running());
+    EXPECT_FALSE(f.lblVoltar->Visible());
+    EXPECT_TRUE(f.KeyPreview);
+    ASSERT_EQ(h.fakes.wave.events.size(), 2u);
+    EXPECT_EQ(h.fakes.wave.events[0].kind, RecordingWaveOutput::Event::Stop);
+    EXPECT_EQ(h.fakes.wave.events[1].bytes, f.catalogue.bytes("ENTRADA", "SOM"));
+    EXPECT_FALSE(h.fakes.wave.events[1].bytes.isEmpty());
+    EXPECT_EQ(pointerDuringYields, (std::vector<int>{vbHourglass, vbHourglass}));
+    EXPECT_EQ(screenPointer(), vbDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // The timer is armed for the entry screen: nothing else runs.
+    EXPECT_EQ(h.fakes.clock.runningTimers(), 1);
+    EXPECT_EQ(f.tmrAjuda.Interval(), 0);
+}
+
+TEST(StartUp, WithoutAWaveDeviceTheStartIsSilentAndOtherwiseTheSame) {
+    Harness h;
+    h.fakes.wave.devices = 0;
+    h.frm->Form_Load();
+    ASSERT_EQ(h.fakes.wave.events.size(), 1u);  // only the stop
+    EXPECT_TRUE(h.frm->entrada->picEnter->Visible());
+    EXPECT_TRUE(h.frm->tmrGeral.running());
+    EXPECT_EQ(screenPointer(), vbDefault);
+}
+
+TEST(Close, TheXStopsTheSoundAndClosesTheWindow) {
+    Harness h;
+    h.frm->Form_Load();
+    h.frm->setGeometry(0, 0, 1024, 768);
+    h.frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.frm.get()));
+    ASSERT_NE(h.fakes.wave.playing, nullptr);
+    QSignalSpy quit(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
+    const QPoint x = h.frm->lblFechar->mapTo(h.frm.get(), h.frm->lblFechar->rect().center());
+    QTest::mouseClick(h.frm->windowHandle(), Qt::LeftButton, {}, x);
+    EXPECT_FALSE(h.frm->isVisible());
+    EXPECT_EQ(h.fakes.wave.events.back().kind, RecordingWaveOutput::Event::Stop);
+    EXPECT_EQ(h.fakes.wave.playing, nullptr);
+}
+
+TEST(Close, AnyOtherCloseRunsTheSameUnload) {
+    Harness h;
+    h.frm->Form_Load();
+    h.frm->show();
+    h.frm->close();
+    EXPECT_EQ(h.fakes.wave.playing, nullptr);
+}
+
+TEST(MakersLink, OpensTheAddressAndIgnoresWhatHappens) {
+    Harness h;
+    h.frm->Form_Load();
+    h.frm->lblVelutra->Click();
+    ASSERT_EQ(h.fakes.web.opened.size(), 1);
+    EXPECT_EQ(h.fakes.web.opened[0], FrmPrincipal::makerAddress());
+    EXPECT_TRUE(FrmPrincipal::makerAddress().startsWith("http"));
+    EXPECT_TRUE(h.frm->entrada->picEnter->Visible());
+}
