@@ -422,21 +422,23 @@ int finish(int argc, char** argv) {
     // Fades: short ones so that nothing clicks, a longer one where the sound was cut.
     const long fadeIn = std::lround(0.002 * fs);
     const long fadeOut = std::lround((trimmed ? 0.04 : 0.012) * fs);
+    std::vector<double> fade(y.size(), 1.0);
     for (long i = 0; i < fadeIn && i < (long)y.size(); ++i)
-        y[(size_t)i] *= 0.5 - 0.5 * std::cos(kPi * i / fadeIn);
+        fade[(size_t)i] *= 0.5 - 0.5 * std::cos(kPi * i / fadeIn);
     for (long i = 0; i < fadeOut && i < (long)y.size(); ++i)
-        y[y.size() - 1 - (size_t)i] *= 0.5 - 0.5 * std::cos(kPi * i / fadeOut);
+        fade[y.size() - 1 - (size_t)i] *= 0.5 - 0.5 * std::cos(kPi * i / fadeOut);
 
     // 8 bits: triangular dither while the sound is on; true silence stays at 128.
     Noise dither(7);
     std::string data;
     data.reserve(y.size());
     double env = 0;
-    const double envFall = std::exp(-1.0 / (0.01 * fs));
-    for (double v : y) {
+    const double envFall = std::exp(-1.0 / (0.08 * fs));  // slow, so the dither does not flicker
+    for (size_t i = 0; i < y.size(); ++i) {
+        const double v = y[i] * fade[i];
         env = std::max(std::fabs(v), env * envFall);
         double s = 128 + v * 127;
-        if (env > 1.0 / 256) s += 0.5 * (dither.white() + dither.white());
+        if (env > 1.0 / 256) s += fade[i] * 0.5 * (dither.white() + dither.white());
         data += (char)(uint8_t)std::clamp(std::lround(s), 1L, 255L);
     }
 
