@@ -267,15 +267,15 @@ int mix(int argc, char** argv) {
     const double fs = toNumber(argv[2]);
     std::vector<float> sum;
     for (int i = 3; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const auto at = spec.rfind('@');
-        if (at == std::string::npos) fail("expected FILE@SECONDS: " + spec);
-        const std::string rest = spec.substr(at + 1);
+        const std::string item = argv[i];
+        const auto at = item.rfind('@');
+        if (at == std::string::npos) fail("expected FILE@SECONDS: " + item);
+        const std::string rest = item.substr(at + 1);
         const auto star = rest.find('*');
         const double offset = toNumber(rest.substr(0, star));
         const double gain = star == std::string::npos ? 1.0 : toNumber(rest.substr(star + 1));
-        std::ifstream f(spec.substr(0, at), std::ios::binary);
-        if (!f) fail("cannot read " + spec.substr(0, at));
+        std::ifstream f(item.substr(0, at), std::ios::binary);
+        if (!f) fail("cannot read " + item.substr(0, at));
         const std::vector<float> x = readRaw(f);
         const size_t start = (size_t)std::lround(offset * fs);
         if (sum.size() < start + x.size()) sum.resize(start + x.size(), 0.0f);
