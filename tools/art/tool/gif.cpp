@@ -54,8 +54,8 @@ std::vector<uint32_t> medianCut(std::vector<ColourCount> colours, int wanted) {
         auto it = std::max_element(boxes.begin(), boxes.end(), [](const B& a, const B& b) { return a.score < b.score; });
         if (it->score <= 0) break;
         B b = *it;
-        std::sort(colours.begin() + b.begin, colours.begin() + b.end,
-                  [axis = b.axis](const ColourCount& x, const ColourCount& y) { return x.c(axis) < y.c(axis); });
+        std::stable_sort(colours.begin() + b.begin, colours.begin() + b.end,
+                         [axis = b.axis](const ColourCount& x, const ColourCount& y) { return x.c(axis) < y.c(axis); });
         long long total = 0;
         for (int i = b.begin; i < b.end; ++i) total += colours[i].count;
         long long acc = 0;
@@ -190,16 +190,21 @@ GifResult encodeGif(const QImage& source, QColor matte) {
     }
     std::vector<uint32_t> palette;
     QHash<uint32_t, int> lookup;
-    if (counts.size() <= 255) {
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            lookup.insert(it.key(), static_cast<int>(palette.size()));
-            palette.push_back(it.key());
+    // The colours in a fixed order (most used first), so that the same
+    // picture always gives the same file.
+    std::vector<ColourCount> list;
+    list.reserve(counts.size());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) list.push_back({it.key(), it.value()});
+    std::sort(list.begin(), list.end(), [](const ColourCount& a, const ColourCount& b) {
+        return a.count != b.count ? a.count > b.count : a.rgb < b.rgb;
+    });
+    if (list.size() <= 255) {
+        for (const ColourCount& c : list) {
+            lookup.insert(c.rgb, static_cast<int>(palette.size()));
+            palette.push_back(c.rgb);
         }
     } else {
-        std::vector<ColourCount> list;
-        list.reserve(counts.size());
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) list.push_back({it.key(), it.value()});
-        palette = medianCut(std::move(list), 255);
+        palette = medianCut(list, 255);
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             int best = 0, bestD = INT32_MAX;
             for (size_t i = 0; i < palette.size(); ++i) {

@@ -120,7 +120,7 @@ void drawLettering(QPainter& p, const Lettering& l, const QRectF& box) {
     int n = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         if (letters[i].isEmpty()) continue;
-        const QColor c = l.colours[n++ % l.colours.size()];
+        const QColor c = l.colours.empty() ? pal::yellow : l.colours[n++ % l.colours.size()];
         p.setBrush(c);
         p.drawPath(letters[i]);
         // a little light on the upper part of each letter

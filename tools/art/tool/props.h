@@ -30,7 +30,7 @@ QFont comic(double pixelSize, bool italic = false);
 struct Lettering {
     QString text;
     double size = 48;            // font pixel size before fitting
-    std::vector<QColor> colours{QColor(0xff, 0xd2, 0x3f)};
+    std::vector<QColor> colours;  // empty: yellow
     QColor outline{0x2b, 0x1a, 0x10};
     double outlineWidth = 6;     // of the outline round the letters (drawn half outside)
     bool shadow = true;          // a soft dark offset under the letters
