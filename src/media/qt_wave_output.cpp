@@ -7,7 +7,13 @@
 #include <QMediaDevices>
 #include <QtEndian>
 
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace tiri {
 
@@ -49,26 +55,21 @@ WaveInfo parseWave(const char* bytes, qsizetype size) {
 
 namespace {
 
-// Produces the stream's samples: the current wave, resampled, then silence.
-class Feed final : public QIODevice {
+// Renders the current wave, resampled to the stream's rate, then silence.
+class Mixer {
 public:
-    Feed(int outRate, int outChannels) : outRate_(outRate), outChannels_(outChannels) { open(QIODevice::ReadOnly); }
-
+    void setFormat(int outRate, int outChannels) {
+        outRate_ = outRate;
+        outChannels_ = outChannels;
+    }
     void setWave(const WaveInfo& w) {
         wave_ = w;
         pos_ = 0;
-        step_ = w.valid() ? static_cast<double>(w.rate) / outRate_ : 0;
+        step_ = w.valid() && outRate_ > 0 ? static_cast<double>(w.rate) / outRate_ : 0;
     }
     void clear() { wave_ = WaveInfo(); }
 
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return (qint64(1) << 20) + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* out, qint64 maxSize) override {
-        const int frameBytes = 2 * outChannels_;
-        const qint64 frames = maxSize / frameBytes;
-        auto* dst = reinterpret_cast<qint16*>(out);
+    void render(qint16* dst, qint64 frames) {
         for (qint64 i = 0; i < frames; ++i) {
             qint16 v = 0;
             if (wave_.valid()) {
@@ -85,9 +86,7 @@ protected:
             }
             for (int c = 0; c < outChannels_; ++c) *dst++ = v;
         }
-        return frames * frameBytes;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     double sample(qint64 frame) const {
@@ -102,47 +101,113 @@ private:
         return sum / wave_.channels;
     }
 
-    int outRate_;
-    int outChannels_;
+    int outRate_ = 44100;
+    int outChannels_ = 1;
     WaveInfo wave_;
     double pos_ = 0;
     double step_ = 0;
 };
 
+// The output stream lives in a thread of its own, so that a busy moment of
+// the game (decoding a big picture, a long handler) never starves it.  It
+// writes a few milliseconds at a time, keeping the stream's small buffer full.
+class StreamThread final : public QThread {
+public:
+    StreamThread(std::mutex& lock, Mixer& mixer, int bufferMs) : lock_(lock), mixer_(mixer), bufferMs_(bufferMs) {}
+
+protected:
+    void run() override {
+        std::unique_ptr<QAudioSink> sink;
+        QIODevice* io = nullptr;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        std::vector<qint16> chunk;
+        int frameBytes = 2;
+        auto open = [&] {
+            io = nullptr;
+            sink.reset();
+            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+            if (device.isNull()) return;
+            QAudioFormat format;
+            format.setSampleFormat(QAudioFormat::Int16);
+            format.setChannelCount(1);
+            format.setSampleRate(44100);
+            if (!device.isFormatSupported(format)) {
+                const QAudioFormat preferred = device.preferredFormat();
+                format.setSampleRate(preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000);
+                format.setChannelCount(preferred.channelCount() == 1 ? 1 : 2);
+            }
+            {
+                std::lock_guard<std::mutex> g(lock_);
+                mixer_.setFormat(format.sampleRate(), format.channelCount());
+            }
+            frameBytes = 2 * format.channelCount();
+            sink = std::make_unique<QAudioSink>(device, format);
+            sink->setBufferSize(format.bytesForDuration(qint64(bufferMs_) * 1000));
+            io = sink->start();
+            if (sink->error() != QAudio::NoError) {
+                io = nullptr;
+                sink.reset();
+            }
+        };
+        QElapsedTimer sinceOpen;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (!io || !sink || sink->state() == QAudio::StoppedState) {
+                // The sound server went away: try again now and then.
+                if (sinceOpen.isValid() && sinceOpen.elapsed() < 500) return;
+                sinceOpen.start();
+                open();
+                if (!io) return;
+            }
+            qint64 free = sink->bytesFree();
+            const qint64 step = qint64(frameBytes) * 128;
+            while (free >= step) {
+                chunk.resize(step / 2);
+                {
+                    std::lock_guard<std::mutex> g(lock_);
+                    mixer_.render(chunk.data(), step / frameBytes);
+                }
+                const qint64 written = io->write(reinterpret_cast<const char*>(chunk.data()), step);
+                if (written <= 0) break;
+                free -= written;
+            }
+        });
+        sinceOpen.start();
+        open();
+        tick.start(4);
+        exec();
+        tick.stop();
+        if (sink) sink->stop();
+    }
+
+private:
+    std::mutex& lock_;
+    Mixer& mixer_;
+    int bufferMs_;
+};
+
 }  // namespace
 
 struct QtWaveOutput::Impl {
-    std::unique_ptr<QAudioSink> sink;
-    std::unique_ptr<Feed> feed;
-    int bufferMs = 30;
+    std::mutex lock;
+    Mixer mixer;
+    std::unique_ptr<StreamThread> thread;
+    int bufferMs = 25;
 
-    bool ensureStream() {
-        if (sink && sink->error() == QAudio::NoError && sink->state() != QAudio::StoppedState) return true;
-        sink.reset();
-        feed.reset();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return false;
-        QAudioFormat format;
-        format.setSampleFormat(QAudioFormat::Int16);
-        format.setChannelCount(1);
-        format.setSampleRate(44100);
-        if (!device.isFormatSupported(format)) {
-            const QAudioFormat preferred = device.preferredFormat();
-            format.setSampleRate(preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000);
-            format.setChannelCount(preferred.channelCount() == 1 ? 1 : 2);
-        }
-        feed = std::make_unique<Feed>(format.sampleRate(), format.channelCount());
-        sink = std::make_unique<QAudioSink>(device, format);
-        sink->setBufferSize(format.bytesForDuration(bufferMs * 1000));
-        sink->start(feed.get());
-        return sink->error() == QAudio::NoError;
+    void ensureThread() {
+        if (thread) return;
+        thread = std::make_unique<StreamThread>(lock, mixer, bufferMs);
+        thread->start();
     }
 };
 
 QtWaveOutput::QtWaveOutput() : d_(std::make_unique<Impl>()) {}
 
 QtWaveOutput::~QtWaveOutput() {
-    if (d_->sink) d_->sink->stop();
+    if (d_->thread) {
+        d_->thread->quit();
+        d_->thread->wait();
+    }
 }
 
 void QtWaveOutput::setBufferMs(int ms) { d_->bufferMs = ms; }
@@ -151,14 +216,18 @@ int QtWaveOutput::deviceCount() { return static_cast<int>(QMediaDevices::audioOu
 
 void QtWaveOutput::play(const char* wave, qsizetype size) {
     const WaveInfo info = parseWave(wave, size);
-    if (d_->feed) d_->feed->clear();
-    if (!info.valid()) return;  // not a playable wave: silence
-    if (!d_->ensureStream()) return;
-    d_->feed->setWave(info);
+    {
+        // Once this returns the stream reads only the new wave (or nothing).
+        std::lock_guard<std::mutex> g(d_->lock);
+        if (info.valid()) d_->mixer.setWave(info);
+        else d_->mixer.clear();
+    }
+    if (info.valid()) d_->ensureThread();
 }
 
 void QtWaveOutput::stop() {
-    if (d_->feed) d_->feed->clear();
+    std::lock_guard<std::mutex> g(d_->lock);
+    d_->mixer.clear();
 }
 
 }  // namespace tiri

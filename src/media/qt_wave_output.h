@@ -1,12 +1,12 @@
 #pragma once
 // The program's wave output over QAudioSink.
 //
-// One output stream is opened with the first sound and kept running,
-// feeding silence between sounds: starting a sound is then only a matter of
-// pointing the feed at new bytes, so it is heard within the stream's small
-// buffer (tens of milliseconds), and the sound server never suspends the
-// sink under a child waiting for the next click.  Waves are PCM, 8 or 16
-// bits, mono or stereo, at any rate: the feed resamples them to the stream.
+// One output stream is opened with the first sound and kept running in a
+// thread of its own, feeding silence between sounds: starting a sound is then
+// only a matter of pointing the mixer at new bytes, so it is heard within the
+// stream's small buffer (about 25 ms), and the sound server never suspends
+// the sink under a child waiting for the next click.  Waves are PCM, 8 or 16
+// bits, mono or stereo, at any rate: the mixer resamples them to the stream.
 
 #include "platform/seams.h"
 
