@@ -341,8 +341,8 @@ void makeSyllableCards(Art& art) {
         habitat(p, QSizeF(278, c.h), c.where, ground, 2.4, 0.35);
         const QString svg = QStringLiteral("animals/%1").arg(QLatin1String(c.svg));
         const QRectF box(10, 26, 258, c.h - 36);
-        const QRectF drawn = art.drawContent(p, svg, box, Qt::AlignBottom | Qt::AlignHCenter);
-        Q_UNUSED(drawn);
+        art.drawContent(p, svg, box, Qt::AlignBottom | Qt::AlignHCenter);
+        if (c.where == Habitat::Home) cheese(p, QPointF(244, c.h - 8), 50, 2.4);  // the rat's treat, in front of its nose
         p.end();
         art.jpeg(QStringLiteral("COMOSELE/%1.jpg").arg(QLatin1String(c.name)), img, kCatalogueMaxBytes);
     }

@@ -775,7 +775,7 @@ void programIcon(Art& art) {
         p.setClipPath(disc);
         // the cow's face: the head part of the cow's drawing
         const QString cow = QStringLiteral("animals/cow");
-        const QRectF head(244, 58, 262, 262);
+        const QRectF head(236, 50, 258, 258);
         const QSizeF vb = art.svgSize(cow);
         const double k = s / head.width();
         art.drawSvg(p, cow, QRectF(-head.left() * k, -head.top() * k, vb.width() * k, vb.height() * k));

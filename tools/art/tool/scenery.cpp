@@ -116,7 +116,10 @@ void barn(QPainter& p, QPointF foot, double w, double line, Soft s) {
     inkRoundRect(p, QRectF(foot.x() - w * 0.1, foot.y() - h * 0.78, w * 0.2, h * 0.16), 2, s(pal::yellow), line);
 }
 
-void cheese(QPainter& p, QPointF foot, double w, double line, Soft s) {
+}  // namespace
+
+void cheese(QPainter& p, QPointF foot, double w, double line, double soft) {
+    const Soft s{soft};
     QPainterPath c;
     c.moveTo(foot.x() - w / 2, foot.y());
     c.lineTo(foot.x() - w / 2, foot.y() - w * 0.38);
@@ -134,7 +137,6 @@ void cheese(QPainter& p, QPointF foot, double w, double line, Soft s) {
         inkEllipse(p, QPointF(foot.x() + d.x() * w, foot.y() + d.y() * w), w * 0.07, w * 0.06, s(pal::orange), line * 0.6);
 }
 
-}  // namespace
 
 void groundShadow(QPainter& p, QPointF c, double w) {
     p.save();
@@ -306,7 +308,6 @@ void habitat(QPainter& p, QSizeF size, Habitat h, double gy, double line, double
             const double y = gy + (H - gy) * i / 4.0;
             inkLine(p, QPointF(-5, y), QPointF(w + 5, y), s(QColor(0xa8, 0x6a, 0x3a)), line * 0.6);
         }
-        cheese(p, QPointF(w * 0.16, gy + (H - gy) * 0.55), w * 0.2, line, s);
         break;
     }
     }

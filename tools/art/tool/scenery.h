@@ -13,6 +13,9 @@ enum class Habitat { Meadow, Farm, Savanna, Jungle, Ice, Forest, Sea, Home };
 // `soft` (0..1) pales every colour towards white, for the syllable cards.
 void habitat(QPainter& p, QSizeF size, Habitat h, double groundY, double line, double soft = 0);
 
+// A wedge of cheese standing at `foot`, `w` wide.
+void cheese(QPainter& p, QPointF foot, double w, double line, double soft = 0);
+
 // A flat dark oval on the ground under an animal's feet.
 void groundShadow(QPainter& p, QPointF centre, double w);
 
