@@ -16,6 +16,11 @@ class Moscas {
 public:
     explicit Moscas(FrmPrincipal& frm);
 
+    // The walk's bounds, the same for every fly whatever its size.
+    static constexpr double kTopoMin = 1200, kTopoMax = 6600;
+    static constexpr double kEsquerdaMin = 50, kEsquerdaMax = 9240;
+    static constexpr int kUltimaMosca = 20;  // flies 0..20
+
     PictureBox* picMosca = nullptr;
     Timer tmrMosca;     // the walk, 300 ms, disabled in the design
     Timer tmrMoscaSom;  // the buzz, 7500 ms, disabled in the design
@@ -37,7 +42,15 @@ public:
     void picMosca_MouseMove(int button, int shift, double x, double y);
 
 private:
+    // The end of the game, run by every swat that leaves no fly visible.
+    void FimMosca(quint64 jogo);
+    // The visible fly that lies under a point of the panel, the topmost one.
+    int moscaEm(double x, double y) const;
+
     FrmPrincipal& frm_;
+    // Counts the games started: a swat whose sound let a new game start, or
+    // let the child leave the panel, drops the rest of its steps.
+    quint64 jogo_ = 0;
 };
 
 }  // namespace tiri
