@@ -5,8 +5,14 @@
 
 namespace tiri {
 
-ComoSeLe::ComoSeLe(FrmPrincipal& frm) : frm_(frm) {
+ComoSeLe::ComoSeLe(FrmPrincipal& frm) : tmrComo(*frm.seams.scheduler, 1000, false), frm_(frm) {
     picComosele = makePanel(frm_.picFundo, QStringLiteral("picComosele.jpg"));
+}
+
+void ComoSeLe::IniciaComoSeLe() {
+    // The arrow keys walk through the animals, any other key says the word.
+    frm_.KeyPreview = true;
+    // The shuffle of the seven animals and the first of them follow here.
 }
 
 }  // namespace tiri

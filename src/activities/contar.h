@@ -1,4 +1,6 @@
 #pragma once
+// Counting cows: a number of cows from 1 to 12 is asked for, and the child
+// drags cows into the pen until that many are inside.
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -11,7 +13,12 @@ class FrmPrincipal;
 class Contar {
 public:
     explicit Contar(FrmPrincipal& frm);
+
     PictureBox* picContar = nullptr;
+    Label* lblAjudaContar = nullptr;
+
+    // Starts a game; the menu runs it with the panel shown, the replay too.
+    void IniciaContar();
 
 private:
     FrmPrincipal& frm_;

@@ -1,4 +1,6 @@
 #pragma once
+// Fish catching: fish fall from the top of the panel and the child moves an
+// aquarium under them with the mouse or the arrow keys.
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -11,7 +13,17 @@ class FrmPrincipal;
 class Peixe {
 public:
     explicit Peixe(FrmPrincipal& frm);
+
     PictureBox* picPeixe = nullptr;
+    Timer tmrPeixe;     // a new fish, 3000 ms and shorter as the catch grows; disabled in the design
+    Timer tmrPeixeMov;  // the fall, 450 ms and shorter; disabled in the design
+    Label* lblAjudaPeixe = nullptr;
+
+    // A game has been started since the last IniciaPeixe or return to the menu.
+    bool blnPeixeIniciado = false;
+
+    // Readies a game; the menu runs it with the panel shown, the replay too.
+    void IniciaPeixe();
 
 private:
     FrmPrincipal& frm_;

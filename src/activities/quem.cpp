@@ -1,5 +1,6 @@
 #include "activities/quem.h"
 
+#include "shell/balao.h"
 #include "shell/frm_principal.h"
 #include "shell/panels.h"
 
@@ -7,6 +8,14 @@ namespace tiri {
 
 Quem::Quem(FrmPrincipal& frm) : frm_(frm) {
     picQuem = makePanel(frm_.picFundo, QStringLiteral("picQuem.jpg"));
+    lblAjudaQuem = makeBalloon(picQuem, 7080, 780, 3630, 450,
+                               QStringLiteral("Vire as peças do quebra cabeça e adivinhe o animal."), 0x00400000u,
+                               0x00FFFF80u);
+}
+
+void Quem::IniciaQuem() {
+    // The score, the covers, the answer icons and the first deal arrive with
+    // the quiz game; the start never touches the balloon.
 }
 
 }  // namespace tiri

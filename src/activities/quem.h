@@ -1,4 +1,6 @@
 #pragma once
+// Who is it: a question picture hides an animal cut into nine pieces; the
+// child turns pieces and picks the animal among four icons.
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -11,7 +13,13 @@ class FrmPrincipal;
 class Quem {
 public:
     explicit Quem(FrmPrincipal& frm);
+
     PictureBox* picQuem = nullptr;
+    // The quiz's balloon: the menu shows it; the help timer leaves it alone.
+    Label* lblAjudaQuem = nullptr;
+
+    // Starts a new game; the menu runs it before the panel is shown.
+    void IniciaQuem();
 
 private:
     FrmPrincipal& frm_;

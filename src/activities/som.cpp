@@ -1,5 +1,6 @@
 #include "activities/som.h"
 
+#include "shell/balao.h"
 #include "shell/frm_principal.h"
 #include "shell/panels.h"
 
@@ -7,6 +8,8 @@ namespace tiri {
 
 SomAnimal::SomAnimal(FrmPrincipal& frm) : frm_(frm) {
     picSom = makePanel(frm_.picFundo, QStringLiteral("picSom.jpg"));
+    lblAjudaSom = makeBalloon(picSom, 4320, 1230, 5070, 270, QStringLiteral("Escolha um bichinho e clique nele."),
+                              0x00C00000u, 0x000000FFu);
 }
 
 }  // namespace tiri

@@ -1,4 +1,6 @@
 #pragma once
+// The animal sounds board: nine animals on a farm picture; a click on one
+// plays its call.  It has no start procedure: the menu opens the panel.
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
@@ -11,7 +13,9 @@ class FrmPrincipal;
 class SomAnimal {
 public:
     explicit SomAnimal(FrmPrincipal& frm);
+
     PictureBox* picSom = nullptr;
+    Label* lblAjudaSom = nullptr;  // shown by the menu at every opening
 
 private:
     FrmPrincipal& frm_;
