@@ -57,6 +57,9 @@ FrmPrincipal::FrmPrincipal(Seams& s)
     contar = std::make_unique<Contar>(*this);
 
     buildStrip();
+    lblVoltar->Click = [this] { lblVoltar_Click(); };
+    lblQuestao->Click = [this] { entrada->lblQuestao_Click(); };
+    tmrAjuda.onTimer = [this] { tmrAjuda_Timer(); };
 }
 
 FrmPrincipal::~FrmPrincipal() = default;

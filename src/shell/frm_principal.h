@@ -87,6 +87,10 @@ public:
     void Form_KeyDown(int keyCode, int shift);
     void lblFechar_Click();
     void lblVelutra_Click();
+    // The return to the menu (shell/voltar.cpp).
+    void lblVoltar_Click();
+    // The help timer's tick (shell/ajuda.cpp).
+    void tmrAjuda_Timer();
 
     // picFundo's left and top for a screen of W x H twips and a box of w x h.
     static QPointF placeFundo(double W, double H, double w, double h);

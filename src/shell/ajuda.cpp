@@ -1,0 +1,21 @@
+// tmrAjuda: idle (interval 0) until a title picture arms it with 5000 ms;
+// from then on, for the rest of the run, each tick hides the balloons of the
+// sounds board, the flies, the fish and the cows.  The quiz's balloon is not
+// one of them.
+
+#include "activities/contar.h"
+#include "activities/moscas.h"
+#include "activities/peixe.h"
+#include "activities/som.h"
+#include "shell/frm_principal.h"
+
+namespace tiri {
+
+void FrmPrincipal::tmrAjuda_Timer() {
+    som->lblAjudaSom->setVisible(false);
+    moscas->lblAjudaMosca->setVisible(false);
+    peixe->lblAjudaPeixe->setVisible(false);
+    contar->lblAjudaContar->setVisible(false);
+}
+
+}  // namespace tiri
