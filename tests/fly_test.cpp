@@ -3,7 +3,6 @@
 // draws, the manual clock and real mouse events.
 
 #include "activities/moscas.h"
-#include "shell/entrada.h"
 #include "shell/menu.h"
 
 #include <QLocale>
@@ -34,28 +33,9 @@ protected:
         h.fakes.clock.advance(3000);  // past the entry screen
     }
 
-    // What the menu's fly icon does: IniciaMosca, then the panel in front.
-    void abre() {
-        f.ParaSom();
-        f.menu->picMenu->setVisible(false);
-        m.IniciaMosca();
-        m.picMosca->ZOrder();
-        m.picMosca->setVisible(true);
-        f.lblVoltar->setVisible(true);
-    }
-    // What "Voltar ao Menu" does to the fly game.
-    void volta() {
-        f.ParaSom();
-        f.menu->picMenu->ZOrder();
-        f.menu->picMenu->setVisible(true);
-        f.lblVoltar->setVisible(false);
-        if (m.picMosca->Visible()) {
-            for (int i = 1; i <= 20; ++i) m.imgMosca.Unload(i);
-        }
-        m.picMosca->setVisible(false);
-        m.tmrMosca.setEnabled(false);
-        m.tmrMoscaSom.setEnabled(false);
-    }
+    // The menu's fly icon and "Voltar ao Menu".
+    void abre() { f.menu->imgMenu_Click(0); }
+    void volta() { f.lblVoltar_Click(); }
 
     Image* fly(int i) const { return m.imgMosca(i); }
     int visibleFlies() const {
@@ -551,7 +531,7 @@ TEST_F(FlyGame, LeavingThePanelInsideTheSlapDropsTheRestOfTheSwat) {
         EXPECT_FALSE(m.lblMoscaParabens(0)->Visible());
         EXPECT_NE(h.playing(), "SOM/APLAUSOS");
         EXPECT_FALSE(m.tmrMosca.Enabled());
-        f.menu->picMenu->setVisible(false);
+        EXPECT_TRUE(f.menu->picMenu->Visible());
     }
 }
 
@@ -645,7 +625,8 @@ TEST_F(FlyGame, TheBalloonShowsAtTheStartHidesOnTheBackgroundAndComesBackFromThe
     h.click(m.imgTituloMosca);
     EXPECT_TRUE(m.lblAjudaMosca->Visible());
     EXPECT_EQ(f.tmrAjuda.Interval(), 5000);
-    EXPECT_TRUE(f.tmrAjuda.running());
+    h.fakes.clock.advance(5000);
+    EXPECT_FALSE(m.lblAjudaMosca->Visible());
 }
 
 }  // namespace
