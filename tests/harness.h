@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -38,7 +39,7 @@ struct Harness {
         if (show) {
             frm->setGeometry(QRect(QPoint(0, 0), fakes.screen.size));
             frm->show();
-            QTest::qWaitForWindowExposed(frm.get());
+            if (!QTest::qWaitForWindowExposed(frm.get())) ADD_FAILURE() << "window not exposed";
         }
     }
 
