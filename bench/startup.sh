@@ -16,8 +16,16 @@ trap 'kill $xpid 2>/dev/null; rm -rf "$tmp"' EXIT
 export DISPLAY=":$n"
 for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export HOME="$tmp"
-# Without a sound server the program only skips its greeting: the window is
-# what is timed here (bench/sound_latency times the sound).
+# With SOUND=1 a private PulseAudio with a null sink runs, so the greeting
+# plays and the sound stream is part of the figures; without it the program
+# only skips its greeting.
+if [ "${SOUND:-0}" = 1 ]; then
+  export XDG_RUNTIME_DIR="$tmp/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+  pulseaudio --daemonize=yes --exit-idle-time=-1 --disable-shm=yes -n \
+    --load="module-null-sink sink_name=bench" --load="module-native-protocol-unix" >/dev/null 2>&1
+  trap 'pulseaudio --kill 2>/dev/null; kill $xpid 2>/dev/null; rm -rf "$tmp"' EXIT
+  for i in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+fi
 for i in $(seq "$runs"); do
   "$probe" 512 384 1500 "$game" | tee -a "$tmp/runs.txt"
   sleep 0.3

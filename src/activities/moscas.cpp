@@ -60,7 +60,7 @@ Moscas::Moscas(FrmPrincipal& frm)
     // Fly 0, the model of every fly loaded at run time.
     auto* mosca = new Image(picMosca);
     mosca->setStretch(true);
-    mosca->setPicture(designPicture(QStringLiteral("imgMosca.gif")), QStringLiteral("imgMosca.gif"));
+    mosca->setPictureFile(QStringLiteral(":/design/imgMosca.gif"), QStringLiteral("imgMosca.gif"));
     mosca->Move(600, 6480, 1455, 630);
     frm_.setDesignPointer(*mosca, DesignPointer::Mosca);
     imgMosca.add(0, mosca);
@@ -78,7 +78,7 @@ Moscas::Moscas(FrmPrincipal& frm)
 
     imgTituloMosca = new Image(picMosca);
     imgTituloMosca->setStretch(false);
-    imgTituloMosca->setPicture(designPicture(QStringLiteral("imgTituloMosca.jpg")), QStringLiteral("imgTituloMosca.jpg"));
+    imgTituloMosca->setPictureFile(QStringLiteral(":/design/imgTituloMosca.jpg"), QStringLiteral("imgTituloMosca.jpg"));
     imgTituloMosca->Move(5880, 120, 4740, 855);  // the picture and its border
     imgTituloMosca->setBorder(true);
     imgTituloMosca->setPointer(vbArrowQuestion);

@@ -185,17 +185,48 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 Image::Image(QWidget* parent) : Control(parent) {}
 
+namespace {
+void fitToPicture(Image& img, QSize size, bool border) {
+    // A border takes a pixel on each side, outside the picture.
+    const int frame = border ? 2 : 0;
+    img.Move(img.Left(), img.Top(), (size.width() + frame) * kTwipsPerPixel, (size.height() + frame) * kTwipsPerPixel);
+}
+}  // namespace
+
 void Image::setPicture(const QImage& picture, const QString& name) {
     picture_ = picture;
+    pendingPath_.clear();
     pictureName_ = picture.isNull() ? QString() : name;
-    if (!stretch_ && !picture_.isNull()) {
-        Move(Left(), Top(), picture_.width() * kTwipsPerPixel, picture_.height() * kTwipsPerPixel);
-    }
+    if (!stretch_ && !picture_.isNull()) fitToPicture(*this, picture_.size(), border_);
     update();
 }
 
+void Image::setPictureFile(const QString& path, const QString& name) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        setPicture(QImage());
+        return;
+    }
+    picture_ = QImage();
+    pendingPath_ = path;
+    pictureName_ = name;
+    if (!stretch_) fitToPicture(*this, size, border_);
+    update();
+}
+
+const QImage& Image::Picture() const {
+    if (!pendingPath_.isEmpty()) {
+        picture_ = loadPicture(pendingPath_);
+        pendingPath_.clear();
+    }
+    return picture_;
+}
+
 void Image::copyDesignFrom(const Image& model) {
-    picture_ = model.picture_;
+    picture_ = model.Picture();
+    pendingPath_.clear();
     pictureName_ = model.pictureName_;
     stretch_ = model.stretch_;
     border_ = model.border_;
@@ -207,12 +238,14 @@ void Image::copyDesignFrom(const Image& model) {
 
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    Picture();
     if (!picture_.isNull()) {
         if (stretch_) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(rect(), picture_);
         } else {
-            painter.drawImage(0, 0, picture_);
+            const int inset = border_ ? 1 : 0;
+            painter.drawImage(inset, inset, picture_);
         }
     }
     if (border_) {

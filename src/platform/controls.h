@@ -137,8 +137,11 @@ public:
     // name: where the picture came from ("TYPE/NAME" of the catalogue, a design
     // file, or empty when cleared): what tests and the rest of the game look at.
     void setPicture(const QImage& picture, const QString& name = {});
+    // A picture of the window's design, by its resource path: sized now from
+    // the file's header, decoded the first time it is shown or asked for.
+    void setPictureFile(const QString& path, const QString& name);
     void clearPicture() { setPicture(QImage()); }
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     const QString& PictureName() const { return pictureName_; }
     // Copies the design values of another image (as a newly loaded element of
     // a control array does), hidden.
@@ -148,7 +151,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable QString pendingPath_;  // decoded on first use
     QString pictureName_;
     bool stretch_ = false;
     bool border_ = false;

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -153,7 +154,15 @@ void FrmPrincipal::showFullScreenWindow() {
 
 void FrmPrincipal::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (background_.isNull()) background_ = designPicture(QStringLiteral("fundo_janela.jpg"));
+    // Drawn unscaled from the top-left corner: only the part the window covers
+    // is ever seen, so only that part is decoded.
+    if (background_.isNull() || (background_.width() < width() && background_.width() < backgroundFull_.width()) ||
+        (background_.height() < height() && background_.height() < backgroundFull_.height())) {
+        QImageReader reader(QStringLiteral(":/design/fundo_janela.jpg"));
+        backgroundFull_ = reader.size();
+        reader.setClipRect(QRect(QPoint(0, 0), size()).intersected(QRect(QPoint(0, 0), backgroundFull_)));
+        background_ = reader.read();
+    }
     p.fillRect(rect(), QColor(0x20, 0x30, 0x50));
     if (!background_.isNull()) p.drawImage(0, 0, background_);
 }

@@ -111,6 +111,7 @@ protected:
 private:
     void buildStrip();
     QImage background_;
+    QSize backgroundFull_;
     bool unloaded_ = false;
 };
 

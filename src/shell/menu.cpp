@@ -32,7 +32,7 @@ Menu::Menu(FrmPrincipal& frm) : frm_(frm) {
     // Its pointer kind is custom with no picture of its own: the arrow shows.
     imgTituloMenu = new Image(picMenu);
     imgTituloMenu->Move(360, 240, 10110, 1005);
-    imgTituloMenu->setPicture(designPicture(QStringLiteral("imgTituloMenu.gif")), QStringLiteral("imgTituloMenu.gif"));
+    imgTituloMenu->setPictureFile(QStringLiteral(":/design/imgTituloMenu.gif"), QStringLiteral("imgTituloMenu.gif"));
     imgTituloMenu->setPointer(vbCustom);
 
     for (int i = 0; i < 6; ++i) {
