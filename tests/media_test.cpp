@@ -14,6 +14,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "support.h"
 
 using namespace tiri;
@@ -262,4 +265,52 @@ TEST(WaveFormat, OnlyPcmOfEightOrSixteenBitsIsPlayable) {
     QByteArray cut = makeWave(1, 1, 11025, 8, pcm);
     cut.chop(40);
     EXPECT_EQ(parseWave(cut.constData(), cut.size()).frames, 60);
+}
+
+TEST(WaveFormat, EveryRateOfTheGameLastsItsLengthOnTheStream) {
+    // A tone of 0.1 s at each rate the game's sounds use, played on a 44100 Hz
+    // stream and on a 48000 Hz stereo one: it lasts 0.1 s on both, keeps its
+    // sign and level, and is followed by silence.
+    for (const int rate : {11025, 22050, 32000, 44100}) {
+        for (const auto& [outRate, channels] : {std::pair{44100, 1}, std::pair{48000, 2}}) {
+            const int frames = rate / 10;
+            QByteArray data(frames, '\0');
+            for (int i = 0; i < frames; ++i) data[i] = static_cast<char>(i < frames / 2 ? 228 : 28);  // +100, then -100
+            const QByteArray wav = makeWave(1, 1, rate, 8, data);
+            WaveMixer mixer;
+            mixer.setFormat(outRate, channels);
+            mixer.setWave(parseWave(wav.constData(), wav.size()));
+            std::vector<qint16> out(static_cast<size_t>(outRate / 5) * channels);  // 0.2 s
+            mixer.render(out.data(), outRate / 5);
+            int sounding = 0, positive = 0;
+            for (size_t f = 0; f < out.size() / channels; ++f) {
+                const qint16 v = out[f * channels];
+                if (channels == 2) ASSERT_EQ(out[f * channels + 1], v);
+                if (v != 0) ++sounding;
+                if (v > 0) ++positive;
+                if (v != 0) ASSERT_LE(std::abs(v), 100 * 256);
+            }
+            // Within one input frame's worth of output frames.
+            const int expected = outRate / 10;
+            const int slack = outRate / rate + 1;
+            EXPECT_NEAR(sounding, expected, slack) << rate << " on " << outRate;
+            EXPECT_NEAR(positive, expected / 2, slack) << rate << " on " << outRate;
+            EXPECT_FALSE(mixer.playing()) << rate;
+            EXPECT_EQ(out.back(), 0);
+        }
+    }
+}
+
+TEST(WaveFormat, AMixerGivenBadBytesOrClearedPlaysSilence) {
+    WaveMixer mixer;
+    const QByteArray bad("RIFF\xff\xff\xff\x7fWAVEfmt \x10\0\0\0", 20);
+    mixer.setWave(parseWave(bad.constData(), bad.size()));
+    EXPECT_FALSE(mixer.playing());
+    const QByteArray wav = makeWave(1, 1, 11025, 8, QByteArray(1000, '\xF0'));
+    mixer.setWave(parseWave(wav.constData(), wav.size()));
+    EXPECT_TRUE(mixer.playing());
+    mixer.clear();
+    std::vector<qint16> out(256, 1);
+    mixer.render(out.data(), 256);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0), 256);
 }

@@ -53,67 +53,56 @@ WaveInfo parseWave(const char* bytes, qsizetype size) {
     return {};
 }
 
-namespace {
+void WaveMixer::setFormat(int outRate, int outChannels) {
+    outRate_ = outRate;
+    outChannels_ = outChannels;
+}
 
-// Renders the current wave, resampled to the stream's rate, then silence.
-class Mixer {
-public:
-    void setFormat(int outRate, int outChannels) {
-        outRate_ = outRate;
-        outChannels_ = outChannels;
-    }
-    void setWave(const WaveInfo& w) {
-        wave_ = w;
-        pos_ = 0;
-        step_ = w.valid() && outRate_ > 0 ? static_cast<double>(w.rate) / outRate_ : 0;
-    }
-    void clear() { wave_ = WaveInfo(); }
+void WaveMixer::setWave(const WaveInfo& w) {
+    wave_ = w;
+    pos_ = 0;
+    step_ = w.valid() && outRate_ > 0 ? static_cast<double>(w.rate) / outRate_ : 0;
+}
 
-    void render(qint16* dst, qint64 frames) {
-        for (qint64 i = 0; i < frames; ++i) {
-            qint16 v = 0;
-            if (wave_.valid()) {
-                const qint64 k = static_cast<qint64>(pos_);
-                if (k >= wave_.frames) {
-                    clear();
-                } else {
-                    const double frac = pos_ - static_cast<double>(k);
-                    const double a = sample(k);
-                    const double b = k + 1 < wave_.frames ? sample(k + 1) : a;
-                    v = static_cast<qint16>(a + (b - a) * frac);
-                    pos_ += step_;
-                }
-            }
-            for (int c = 0; c < outChannels_; ++c) *dst++ = v;
-        }
-    }
-
-private:
-    double sample(qint64 frame) const {
-        double sum = 0;
-        for (int c = 0; c < wave_.channels; ++c) {
-            if (wave_.bits == 8) {
-                sum += (static_cast<int>(wave_.samples[frame * wave_.channels + c]) - 128) * 256;
+void WaveMixer::render(qint16* dst, qint64 frames) {
+    for (qint64 i = 0; i < frames; ++i) {
+        qint16 v = 0;
+        if (wave_.valid()) {
+            const qint64 k = static_cast<qint64>(pos_);
+            if (k >= wave_.frames) {
+                clear();
             } else {
-                sum += qFromLittleEndian<qint16>(wave_.samples + (frame * wave_.channels + c) * 2);
+                const double frac = pos_ - static_cast<double>(k);
+                const double a = sample(k);
+                const double b = k + 1 < wave_.frames ? sample(k + 1) : a;
+                v = static_cast<qint16>(a + (b - a) * frac);
+                pos_ += step_;
             }
         }
-        return sum / wave_.channels;
+        for (int c = 0; c < outChannels_; ++c) *dst++ = v;
     }
+}
 
-    int outRate_ = 44100;
-    int outChannels_ = 1;
-    WaveInfo wave_;
-    double pos_ = 0;
-    double step_ = 0;
-};
+double WaveMixer::sample(qint64 frame) const {
+    double sum = 0;
+    for (int c = 0; c < wave_.channels; ++c) {
+        if (wave_.bits == 8) {
+            sum += (static_cast<int>(wave_.samples[frame * wave_.channels + c]) - 128) * 256;
+        } else {
+            sum += qFromLittleEndian<qint16>(wave_.samples + (frame * wave_.channels + c) * 2);
+        }
+    }
+    return sum / wave_.channels;
+}
+
+namespace {
 
 // The output stream lives in a thread of its own, so that a busy moment of
 // the game (decoding a big picture, a long handler) never starves it.  It
 // writes a few milliseconds at a time, keeping the stream's small buffer full.
 class StreamThread final : public QThread {
 public:
-    StreamThread(std::mutex& lock, Mixer& mixer, int bufferMs) : lock_(lock), mixer_(mixer), bufferMs_(bufferMs) {}
+    StreamThread(std::mutex& lock, WaveMixer& mixer, int bufferMs) : lock_(lock), mixer_(mixer), bufferMs_(bufferMs) {}
 
 protected:
     void run() override {
@@ -182,7 +171,7 @@ protected:
 
 private:
     std::mutex& lock_;
-    Mixer& mixer_;
+    WaveMixer& mixer_;
     int bufferMs_;
 };
 
@@ -190,7 +179,7 @@ private:
 
 struct QtWaveOutput::Impl {
     std::mutex lock;
-    Mixer mixer;
+    WaveMixer mixer;
     std::unique_ptr<StreamThread> thread;
     int bufferMs = 25;
 

@@ -43,4 +43,24 @@ struct WaveInfo {
 // 8 or 16 bits, 1 or 2 channels, with its data inside the bytes given.
 WaveInfo parseWave(const char* bytes, qsizetype size);
 
+// Renders the wave it was given, resampled to the stream's rate and spread
+// over its channels, then silence.
+class WaveMixer {
+public:
+    void setFormat(int outRate, int outChannels);
+    void setWave(const WaveInfo& w);
+    void clear() { wave_ = WaveInfo(); }
+    bool playing() const { return wave_.valid(); }
+    // Fills frames frames (outChannels samples each) of signed 16-bit samples.
+    void render(qint16* dst, qint64 frames);
+
+private:
+    double sample(qint64 frame) const;
+    int outRate_ = 44100;
+    int outChannels_ = 1;
+    WaveInfo wave_;
+    double pos_ = 0;
+    double step_ = 0;
+};
+
 }  // namespace tiri
