@@ -153,13 +153,14 @@ void entry(Art& art) {
     sun(p, QPointF(50, 44), 24, kLine);
     cloud(p, QPointF(64, 196), 92, kLine);
     cloud(p, QPointF(606, 132), 62, kLine);
-    // a gentle rainbow arc low behind the animals on the right
+    // a gentle rainbow arc low behind the animals on the right, clear of the
+    // age line's last letters
     const QColor bands[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::lightBlue};
     for (int i = 0; i < 5; ++i) {
-        const double r = 150 - i * 10;
+        const double r = 112 - i * 9;
         p.setPen(QPen(mix(bands[i], Qt::white, 0.45), 10, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(560 - r, 340 - r, 2 * r, 2 * r), 0, 180 * 16);
+        p.drawArc(QRectF(572 - r, 340 - r, 2 * r, 2 * r), 0, 180 * 16);
     }
     // the meadow: pale, so the small print reads on it
     QPainterPath meadow;
