@@ -85,10 +85,16 @@ done
   || fail "the fly game did not end (yellow $before -> $now)"
 voltar
 
+# Light an icon, then straight to "X": after the program ends the picture
+# file still holds that icon's lit picture, the last picture shown.  (The fly
+# icon is still lit from its opening: the background puts it back first, or
+# putting it back would be the last picture written.)
+go "$bx" "$by"
+read -r x y < <(panel 9045 3202)   # icon 2 ("peixe")
+go "$x" "$y"
 read -r x y < <(px 11370 180)
 click "$x" "$y"
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
-# After the program ends the picture file holds the last picture shown.
-[ -s "$tmpgif" ] && ok "tmp.gif stays after the end" || fail "tmp.gif missing after the end"
+same_as "$assets/MENU/PEIXES.gif" && ok "tmp.gif holds the lit icon after the end" || fail "tmp.gif after the end is not the lit fish icon"
 e2e_finish
