@@ -8,6 +8,8 @@
 #include "platform/timer.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -279,4 +281,41 @@ TEST(Pictures, TheFormatIsToldFromTheBytesNotTheFileName) {
     const QImage back = loadPicture(path);
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), QSize(10, 6));
+}
+
+TEST(Pointers, SystemPointersByTheirNumbersAndACustomOneByItsPicture) {
+    QWidget host;
+    Label l(&host);
+    struct Case {
+        int kind;
+        Qt::CursorShape shape;
+    } cases[] = {{vbDefault, Qt::ArrowCursor},
+                 {vbSizeWE, Qt::SizeHorCursor},
+                 {vbHourglass, Qt::WaitCursor},
+                 {vbArrowQuestion, Qt::WhatsThisCursor},
+                 {vbCustom, Qt::ArrowCursor}};  // custom with no picture: the arrow
+    for (const Case& c : cases) {
+        l.setMousePointer(c.kind);
+        EXPECT_EQ(l.cursor().shape(), c.shape) << c.kind;
+    }
+    QPixmap pm(32, 32);
+    pm.fill(Qt::red);
+    l.setPointer(vbCustom, QCursor(pm, 5, 0));
+    EXPECT_EQ(l.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(l.cursor().hotSpot(), QPoint(5, 0));
+    // The picture stays with the control but shows only while the kind is custom.
+    l.setMousePointer(vbDefault);
+    EXPECT_EQ(l.cursor().shape(), Qt::ArrowCursor);
+    l.setMousePointer(vbCustom);
+    EXPECT_EQ(l.cursor().hotSpot(), QPoint(5, 0));
+}
+
+TEST(Pointers, TheProgramWidePointerCoversEveryControlUntilItIsSetBack) {
+    setScreenPointer(vbHourglass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(screenPointer(), vbHourglass);
+    setScreenPointer(vbDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(screenPointer(), vbDefault);
 }

@@ -135,7 +135,17 @@ TEST(StartUp, ShowsTheEntryScreenStartsTheTimerAndGreetsUnderTheHourglass) {
     Harness h;
     FrmPrincipal& f = *h.frm;
     std::vector<int> pointerDuringYields;
-    h.fakes.events.onEveryCall = [&] { pointerDuringYields.push_back(screenPointer()); };
+    // The greeting comes last but for the pointer: by its yields the entry
+    // screen is up, the menu hidden and the timer running, and the sound
+    // playing was stopped first.
+    h.fakes.events.onEveryCall = [&] {
+        pointerDuringYields.push_back(screenPointer());
+        EXPECT_TRUE(f.entrada->picEnter->Visible());
+        EXPECT_FALSE(f.menu->picMenu->Visible());
+        EXPECT_EQ(f.tmrGeral.Interval(), 3000);
+        EXPECT_DOUBLE_EQ(f.picFundo->Left(), 1805);
+        EXPECT_EQ(h.fakes.wave.events.front().kind, RecordingWaveOutput::Event::Stop);
+    };
     f.Form_Load();
     EXPECT_TRUE(f.entrada->picEnter->Visible());
     EXPECT_FALSE(f.menu->picMenu->Visible());

@@ -35,9 +35,18 @@ st=$(e2e_wait_exit)
 pulseaudio --kill 2>/dev/null || true
 unset PULSE_RUNTIME_PATH
 e2e_no_pulse
+# ...and with no program to open web pages either: the maker's link does nothing.
+real_path=$PATH
+PATH=/nonexistent
 e2e_start_game
+PATH=$real_path
 win=$(e2e_wait_window) && ok "starts without a sound server" || fail "no window without a sound server"
 sleep 1
+read -r x y < <(px 2600 7800)   # "Velutra Tecnologia"
+xdotool mousemove "$x" "$y" click 1
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null && xdotool search --onlyvisible --name '^Tiribambo - Zimbaru$' >/dev/null \
+  && ok "the maker's link without a browser changes nothing" || fail "the game is gone after the maker's link"
 read -r x y < <(px 11370 180)
 xdotool mousemove "$x" "$y" click 1
 st=$(e2e_wait_exit)
