@@ -17,20 +17,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "harness.h"
 #include "support.h"
 
 using namespace tiri;
 
 namespace {
-struct Harness {
-    explicit Harness(QSize screen = {1024, 768}) : fakes(dir.path(), dir.path() + "/cache") {
-        fakes.seams().catalogueRoot = ":/fixtures/res";
-        fakes.screen.size = screen;
-        frm = std::make_unique<FrmPrincipal>(fakes.seams());
-    }
-    QTemporaryDir dir;
-    FakeSeams fakes;
-    std::unique_ptr<FrmPrincipal> frm;
+// The window on the fakes, with the small test catalogue.
+struct Harness : tiri::testing::Harness {
+    explicit Harness(QSize screen = {1024, 768}) : tiri::testing::Harness(screen, QStringLiteral(":/fixtures/res")) {}
 };
 }  // namespace
 
