@@ -142,6 +142,13 @@ QImage Art::renderSvg(const QString& name, QSize size, bool mirror) {
     return img;
 }
 
+QImage Art::renderContent(const QString& name, QSize size) {
+    QImage img = blank(size);
+    QPainter p(&img);
+    drawContent(p, name, QRectF(QPointF(0, 0), QSizeF(size)));
+    return img;
+}
+
 bool Art::write(const QString& path, const QByteArray& bytes, const QString& note) {
     const QString file = out_ + QLatin1Char('/') + path;
     QDir().mkpath(QFileInfo(file).absolutePath());

@@ -63,6 +63,9 @@ public:
                        Qt::Alignment align = Qt::AlignCenter, bool mirror = false);
     // The SVG alone on a transparent picture of exactly `size` (fitted, centred).
     QImage renderSvg(const QString& name, QSize size, bool mirror = false);
+    // The SVG's drawn part alone on a transparent picture of exactly `size`
+    // (drawContent into the whole picture): a sprite of the game.
+    QImage renderContent(const QString& name, QSize size);
 
     // --- outputs, paths relative to the output folder ("MENU/MOSCA.gif")
     void gif(const QString& path, const QImage& image, QColor matte);

@@ -198,13 +198,8 @@ void makeAquarium(Art& art) {
     // The falling fish, head down, at their game sizes; they fall across the sky.
     const QSize sizes[] = {{38, 58}, {52, 83}, {38, 62}, {24, 45}, {32, 61}};
     const QColor sky(0xb8, 0xe2, 0xf4);
-    for (int i = 0; i < 5; ++i) {
-        QImage img = blank(sizes[i]);
-        QPainter p(&img);
-        art.drawContent(p, QStringLiteral("animals/fish%1").arg(i + 1), QRectF(QPointF(0, 0), QSizeF(sizes[i])));
-        p.end();
-        art.gif(QStringLiteral("PEIXE/P%1.gif").arg(i + 1), img, sky);
-    }
+    for (int i = 0; i < 5; ++i)
+        art.gif(QStringLiteral("PEIXE/P%1.gif").arg(i + 1), art.renderContent(QStringLiteral("animals/fish%1").arg(i + 1), sizes[i]), sky);
 }
 
 namespace {

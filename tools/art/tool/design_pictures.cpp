@@ -337,11 +337,7 @@ void flies(Art& art) {
     art.jpeg(QStringLiteral("design/imgTituloMosca.jpg"),
              titleBanner(back, QPoint(393, 9), QSize(314, 55), titleLetters(QStringLiteral("Pega Mosca"), {pal::red, pal::orange}, 46),
                          QColor(0xff, 0xf4, 0xd6), pal::yellow));
-    QImage fly = blank(97, 42);
-    QPainter p(&fly);
-    art.drawContent(p, QStringLiteral("animals/fly"), QRectF(0, 0, 97, 42));
-    p.end();
-    art.gif(QStringLiteral("design/imgMosca.gif"), fly, QColor(0xff, 0xe0, 0xe5));
+    art.gif(QStringLiteral("design/imgMosca.gif"), art.renderContent(QStringLiteral("animals/fly"), QSize(97, 42)), QColor(0xff, 0xe0, 0xe5));
 }
 
 // ---------------------------------------------------------------- syllables
@@ -522,11 +518,7 @@ void fish(Art& art) {
     art.jpeg(QStringLiteral("design/imgTituloPeixe.jpg"),
              titleBanner(back, QPoint(345, 9), QSize(272, 54), titleLetters(QStringLiteral("Pega Peixe"), {pal::blue, pal::orange}, 46),
                          QColor(0xff, 0xf4, 0xd6), pal::blue));
-    QImage f = blank(37, 62);
-    QPainter p(&f);
-    art.drawContent(p, QStringLiteral("animals/fish3"), QRectF(0, 0, 37, 62));
-    p.end();
-    art.gif(QStringLiteral("design/imgPeixe0.gif"), f, QColor(0xb8, 0xe2, 0xf4));
+    art.gif(QStringLiteral("design/imgPeixe0.gif"), art.renderContent(QStringLiteral("animals/fish3"), QSize(37, 62)), QColor(0xb8, 0xe2, 0xf4));
 }
 
 // ---------------------------------------------------------------- quiz
@@ -755,11 +747,7 @@ void counting(Art& art) {
     l.shadow = false;
     QImage title = titleBanner(back, QPoint(9, 9), QSize(255, 60), l, QColor(0xc9, 0xee, 0xb2), pal::darkGreen);
     art.jpeg(QStringLiteral("design/imgTituloContar.jpg"), title);
-    QImage cow = blank(89, 60);
-    QPainter p(&cow);
-    art.drawContent(p, QStringLiteral("animals/cow_small"), QRectF(0, 0, 89, 60));
-    p.end();
-    art.gif(QStringLiteral("design/imgVacaContar.gif"), cow, pal::green);
+    art.gif(QStringLiteral("design/imgVacaContar.gif"), art.renderContent(QStringLiteral("animals/cow_small"), QSize(89, 60)), pal::green);
 }
 
 // ---------------------------------------------------------------- icon
