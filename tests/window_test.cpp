@@ -10,10 +10,8 @@
 #include "activities/peixe.h"
 #include "activities/quem.h"
 #include "activities/som.h"
-#include "platform/fakes.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 

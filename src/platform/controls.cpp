@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -408,12 +409,26 @@ int vbKeyCode(int k) {
     return 255;
 }
 
-QImage loadPicture(const QString& path) {
-    QImageReader reader(path);
+namespace {
+// Read with the format told from the bytes, in the pixel format that paints fastest.
+QImage readPicture(QImageReader& reader) {
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
     if (img.isNull()) return img;
     return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+}  // namespace
+
+QImage loadPicture(const QString& path) {
+    QImageReader reader(path);
+    return readPicture(reader);
+}
+
+QImage decodePicture(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return readPicture(reader);
 }
 
 }  // namespace tiri

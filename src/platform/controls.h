@@ -228,5 +228,7 @@ int vbKeyCode(int qtKey);
 
 // The picture file at path, its format told from its bytes, not its name.
 QImage loadPicture(const QString& path);
+// The same, from bytes in memory.
+QImage decodePicture(const QByteArray& bytes);
 
 }  // namespace tiri

@@ -43,10 +43,7 @@ Menu::Menu(FrmPrincipal& frm) : frm_(frm) {
         // The design's picture is the plain one, the same as its resource:
         // the menu first shows with no icon lit, and nothing is written to
         // the picture file before the pointer first lights an icon.
-        QImage plain = QImage::fromData(frm_.catalogue.bytes(icone->Tag, kMenu));
-        if (!plain.isNull())
-            plain = plain.convertToFormat(plain.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                  : QImage::Format_RGB32);
+        const QImage plain = decodePicture(frm_.catalogue.bytes(icone->Tag, kMenu));
         icone->setPicture(plain, kMenu + QLatin1Char('/') + icone->Tag.toUpper());
         frm_.setDesignPointer(*icone, DesignPointer::Clicavel);
         imgMenu.add(i, icone);
