@@ -101,14 +101,15 @@ int buttonMask(Qt::MouseButtons b) {
     if (b & Qt::MiddleButton) m |= 4;
     return m;
 }
-int shiftMask(Qt::KeyboardModifiers k) {
+}  // namespace
+
+int vbShiftMask(Qt::KeyboardModifiers k) {
     int m = 0;
     if (k & Qt::ShiftModifier) m |= 1;
     if (k & Qt::ControlModifier) m |= 2;
     if (k & Qt::AltModifier) m |= 4;
     return m;
 }
-}  // namespace
 
 void Control::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) leftPressedHere_ = true;
@@ -135,7 +136,7 @@ void Control::mouseMoveEvent(QMouseEvent* e) {
     if (!MouseMove) return;
     auto handler = MouseMove;
     const QPointF p = e->position();
-    handler(buttonMask(e->buttons()), shiftMask(e->modifiers()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+    handler(buttonMask(e->buttons()), vbShiftMask(e->modifiers()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
 }
 
 void Control::wheelEvent(QWheelEvent* e) { e->accept(); }

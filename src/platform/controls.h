@@ -225,6 +225,8 @@ int screenPointer();
 // Key codes as the window's key handler sees them (37 left, 39 right, letters
 // by their capital's code).
 int vbKeyCode(int qtKey);
+// The Shift argument of mouse and key events: 1 shift, 2 ctrl, 4 alt.
+int vbShiftMask(Qt::KeyboardModifiers modifiers);
 
 // The picture file at path, its format told from its bytes, not its name.
 QImage loadPicture(const QString& path);

@@ -170,11 +170,7 @@ void FrmPrincipal::paintEvent(QPaintEvent*) {
 void FrmPrincipal::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (!KeyPreview) return;
-    int shift = 0;
-    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (e->modifiers() & Qt::AltModifier) shift |= 4;
-    Form_KeyDown(vbKeyCode(e->key()), shift);
+    Form_KeyDown(vbKeyCode(e->key()), vbShiftMask(e->modifiers()));
 }
 
 void FrmPrincipal::closeEvent(QCloseEvent* e) {
