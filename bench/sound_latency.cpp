@@ -10,7 +10,7 @@
 // delay is included, so the figures are upper bounds.
 
 #include "media/catalogue.h"
-#include "media/qt_wave_output.h"
+#include "platform/qt_wave_output.h"
 #include "media/sound.h"
 #include "platform/real_seams.h"
 

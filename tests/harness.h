@@ -4,7 +4,7 @@
 // to play, and real mouse and key events through the window when routing
 // matters.
 
-#include "platform/fakes.h"
+#include "fakes.h"
 #include "shell/frm_principal.h"
 
 #include <QHash>

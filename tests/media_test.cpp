@@ -2,10 +2,10 @@
 
 #include "media/catalogue.h"
 #include "media/pictures.h"
-#include "media/qt_wave_output.h"
+#include "platform/qt_wave_output.h"
 #include "media/sound.h"
 #include "platform/controls.h"
-#include "platform/fakes.h"
+#include "fakes.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
-#include "platform/fakes.h"
+#include "fakes.h"
 #include "platform/real_seams.h"
 #include "platform/timer.h"
 

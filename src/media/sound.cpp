@@ -12,7 +12,6 @@ void SoundPlayer::TocaSom(const QString& name, const QString& type) {
     // above lives in strSomAtual_ and stays alive until the output has been
     // handed this one.
     QByteArray sound = catalogue_.bytes(name, type);
-    sound.detach();
     output_.play(sound.constData(), sound.size());
     // The output no longer reads the previous buffer: release it.
     strSomAtual_ = std::move(sound);

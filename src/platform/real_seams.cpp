@@ -1,6 +1,6 @@
 #include "platform/real_seams.h"
 
-#include "media/qt_wave_output.h"
+#include "platform/qt_wave_output.h"
 
 #include <QCoreApplication>
 #include <QCursor>

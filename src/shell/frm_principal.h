@@ -50,7 +50,6 @@ public:
         ParaSom();
         TocaSom(name, QStringLiteral("SOM"));
     }
-    void DoEvents() { seams.events->doEvents(); }
     void Randomize() { seams.random->reseed(); }
     float Rnd() { return seams.random->next(); }
     // The whole part of Rnd() * span + base.

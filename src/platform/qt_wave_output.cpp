@@ -1,4 +1,4 @@
-#include "media/qt_wave_output.h"
+#include "platform/qt_wave_output.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -199,7 +199,6 @@ QtWaveOutput::~QtWaveOutput() {
     }
 }
 
-void QtWaveOutput::setBufferMs(int ms) { d_->bufferMs = ms; }
 
 int QtWaveOutput::deviceCount() { return static_cast<int>(QMediaDevices::audioOutputs().size()); }
 

@@ -22,9 +22,6 @@ public:
     void play(const char* wave, qsizetype size) override;
     void stop() override;
 
-    // The stream's buffer, in milliseconds (set before the first sound).
-    void setBufferMs(int ms);
-
 private:
     struct Impl;
     std::unique_ptr<Impl> d_;
