@@ -3,7 +3,8 @@
 // transparent colour, or baseline JPEG), at its exact pixel size and small.
 // The quiz's jigsaw pieces must span exactly their rectangles and together
 // cover the whole picture once; the menu's lit icons must be brighter than
-// their plain twins; the aquarium must fill with water stage by stage.
+// their plain twins; the aquarium must fill with water stage by stage and
+// its mouth must lie where the fish game catches.
 
 #include "media/catalogue.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -292,6 +294,41 @@ TEST(Aquarium, FillsWithWaterStageByStage) {
         before = water;
     }
     EXPECT_GT(before, 148 * 122 / 3) << "the full aquarium is not full of water";
+}
+
+// The fish game saves a fish whose left edge lies 360 to 1560 twips (15 a
+// pixel) right of the aquarium's left edge. Along the rows through the middle
+// of the tank's mouth, every stage must show the opening exactly where a fish
+// with its left edge in that band drops in, even the narrowest fish at the
+// band's right end, and an unbroken rim (or nothing at all) wherever a lost
+// fish comes down: the rim's inner outlines lie just outside the band.
+TEST(Aquarium, MouthLiesWhereTheCatchBandIs) {
+    constexpr int kBandFirst = 360 / 15, kBandLast = 1560 / 15;
+    int narrowest = 1 << 30;
+    for (const char* fish : {"P1", "P2", "P3", "P4", "P5"}) narrowest = std::min(narrowest, decode(pictureBytes(fish, "PEIXE")).width());
+    const int openingFirst = kBandFirst, openingLast = kBandLast + narrowest - 1;
+    const auto isInk = [](QRgb p) { return qAlpha(p) != 0 && QColor(p).lightness() < 80; };
+    for (const char* stage : {"A0", "A2", "A5", "A8", "A11", "A99"}) {
+        const QImage img = decode(pictureBytes(stage, "PEIXE"));
+        ASSERT_EQ(img.size(), QSize(148, 122));
+        for (int y : {9, 10, 11}) {
+            SCOPED_TRACE(std::string(stage) + " row " + std::to_string(y));
+            for (int x = openingFirst; x <= openingLast; ++x) {
+                const QRgb p = img.pixel(x, y);
+                EXPECT_TRUE(qAlpha(p) != 0 && !isInk(p)) << "the opening is shut at x " << x;
+            }
+            EXPECT_TRUE(isInk(img.pixel(openingFirst - 1, y))) << "no rim left of the opening";
+            EXPECT_TRUE(isInk(img.pixel(openingLast + 1, y))) << "no rim right of the opening";
+            // the rims run unbroken out to the tank's sides, nothing beyond
+            int left = openingFirst - 1, right = openingLast + 1;
+            while (left > 0 && qAlpha(img.pixel(left - 1, y)) != 0) --left;
+            while (right < img.width() - 1 && qAlpha(img.pixel(right + 1, y)) != 0) ++right;
+            EXPECT_GE(openingFirst - left, 10) << "the left rim is a sliver";
+            EXPECT_GE(right - openingLast, 10) << "the right rim is a sliver";
+            for (int x = 0; x < img.width(); ++x)
+                if (x < left || x > right) EXPECT_EQ(qAlpha(img.pixel(x, y)), 0) << "a gap in the rim at x " << x;
+        }
+    }
 }
 
 }  // namespace

@@ -123,9 +123,16 @@ void makeMenuIcons(Art& art) {
     {  // the aquarium with a fish dropping in
         QImage img = blank(150, 155);
         QPainter p(&img);
-        drawAquarium(art, p, QRectF(5, 40, 140, 115 * 0.985), 0.8, 3);
+        const QRectF tank(5, 40, 140, 115 * 0.985);
+        drawAquarium(art, p, tank, 0.8, 3);
         p.setRenderHint(QPainter::Antialiasing);
-        art.drawContent(p, QStringLiteral("animals/fish3"), QRectF(58, 4, 28, 46));
+        // the fish's head already dips into the mouth: the frame hides it
+        // below the mouth's middle
+        const double mouthMiddle = tank.top() + aquariumMouth().center().y() * tank.height() / 122.0;
+        p.save();
+        p.setClipRect(QRectF(0, 0, 150, mouthMiddle));
+        art.drawContent(p, QStringLiteral("animals/fish3"), QRectF(58, 5, 28, 46));
+        p.restore();
         for (int i = 0; i < 3; ++i) inkLine(p, QPointF(50 + i * 22, 6 + (i % 2) * 4), QPointF(50 + i * 22, 16 + (i % 2) * 4), pal::blue, 2.4);
         p.end();
         menuIcon(art, QStringLiteral("PEIXE"), img);

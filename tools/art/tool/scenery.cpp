@@ -325,13 +325,24 @@ void swimmingFish(Art& art, QPainter& p, int n, QPointF c, double len, bool head
     p.restore();
 }
 
+QRectF aquariumMouth() { return QRectF(22.5, 6, 107, 9.5); }
+
 void drawAquarium(Art& art, QPainter& p, const QRectF& box, double water, int fish) {
     p.save();
     p.translate(box.topLeft());
     p.scale(box.width() / 148.0, box.height() / 122.0);
     p.setRenderHint(QPainter::Antialiasing);
     const double line = 2.6;
-    const QRectF glass(5, 11, 138, 99);  // the front pane, its top edge is the tank's mouth
+    // The game saves a fish whose left edge lies 24 to 104 pixels into the
+    // aquarium, whatever its width (24 to 52). The mouth is cut so that the
+    // opening shows in the pixel columns 24..127, its outline dark in the
+    // columns 23 and 128: a lost fish always comes down over the wooden rim
+    // or beside the tank, and even the narrowest fish still fits the opening
+    // when its left edge is at 104. A wide fish saved near that end
+    // overhangs the right rim; no mouth can avoid both.
+    const QRectF glass(8.5, 14, 135, 95);       // the front pane
+    const QRectF rim(5.5, 2.5, 141, 17);        // the frame's top face
+    const QRectF opening = aquariumMouth();    // the mouth cut into it
     const QColor empty(0xe4, 0xf5, 0xfb);
     // inside of the tank
     QPainterPath inside;
@@ -339,11 +350,9 @@ void drawAquarium(Art& art, QPainter& p, const QRectF& box, double water, int fi
     ink(p, inside, empty, 0);
     p.save();
     p.setClipPath(inside);
-    // the back rim, seen through the glass
-    inkLine(p, QPointF(11, 17), QPointF(137, 17), QColor(0xb5, 0xdc, 0xea), 2);
-    // water
+    // water, its full level just under the frame
     const double floor = 99;
-    const double level = floor - water * (floor - 18);
+    const double level = floor - water * (floor - 28);
     if (water > 0) {
         QLinearGradient g(0, level, 0, floor);
         g.setColorAt(0, QColor(0x7f, 0xc8, 0xe8));
@@ -380,47 +389,56 @@ void drawAquarium(Art& art, QPainter& p, const QRectF& box, double water, int fi
         w.closeSubpath();
         ink(p, w, pal::green, 1.8);
     };
-    weed(20, 40, 6);
-    weed(29, 28, -5);
-    weed(126, 34, -6);
-    weed(134, 22, 4);
-    inkEllipse(p, QPointF(52, 99), 6, 4, pal::grey, 1.6);
-    inkEllipse(p, QPointF(62, 101), 4, 3, pal::pink, 1.4);
-    inkEllipse(p, QPointF(100, 99), 5, 3.5, pal::orange, 1.4);
-    inkEllipse(p, QPointF(111, 101), 4, 3, pal::red, 1.4);
+    weed(22, 40, 6);
+    weed(31, 28, -5);
+    weed(127, 34, -6);
+    weed(135, 22, 4);
+    inkEllipse(p, QPointF(53, 99), 6, 4, pal::grey, 1.6);
+    inkEllipse(p, QPointF(63, 101), 4, 3, pal::pink, 1.4);
+    inkEllipse(p, QPointF(101, 99), 5, 3.5, pal::orange, 1.4);
+    inkEllipse(p, QPointF(112, 101), 4, 3, pal::red, 1.4);
     // fish, each in its own place so that none overlaps
     struct Spot { int kind; double x, y, len; bool right; };
-    const Spot spots[] = {{2, 74, 70, 40, true}, {1, 46, 48, 30, false}, {3, 106, 44, 32, true},
-                          {5, 50, 80, 28, false}, {4, 110, 77, 24, true}};
+    const Spot spots[] = {{2, 76, 70, 40, true}, {1, 38, 50, 30, false}, {3, 107, 47, 32, true},
+                          {5, 52, 81, 28, false}, {4, 112, 78, 24, true}};
     for (int i = 0; i < fish && i < 5; ++i) {
         const Spot& s = spots[i];
         swimmingFish(art, p, s.kind, QPointF(s.x, std::max(s.y, level + s.len * 0.42)), s.len, s.right);
     }
     if (fish > 0) {
-        for (const QPointF& b : {QPointF(86, 56), QPointF(90, 46), QPointF(85, 36)})
+        for (const QPointF& b : {QPointF(88, 57), QPointF(92, 47), QPointF(87, 38)})
             if (b.y() > level + 4) inkEllipse(p, b, 2.6, 2.6, QColor(0xe9, 0xf8, 0xff), 1.1);
     }
-    p.restore();
-    // the glass: outline, the open mouth at the top, a shine
-    ink(p, inside, Qt::NoBrush, line);
-    QPainterPath mouth;
-    mouth.addRoundedRect(QRectF(3, 5, 142, 10), 5, 5);
-    ink(p, mouth, QColor(0xc8, 0xea, 0xf6), line);
-    inkRoundRect(p, QRectF(13, 8, 122, 4), 2, QColor(0x9d, 0xd3, 0xe8), 0);
-    p.save();
-    p.setClipPath(inside);
+    // a shine on the glass
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 150));
     QPolygonF shine;
-    shine << QPointF(14, 22) << QPointF(24, 22) << QPointF(12, 60) << QPointF(9, 60);
+    shine << QPointF(15, 28) << QPointF(25, 28) << QPointF(13, 64) << QPointF(10, 64);
     p.drawPolygon(shine);
     QPolygonF shine2;
-    shine2 << QPointF(30, 22) << QPointF(34, 22) << QPointF(24, 46) << QPointF(22, 46);
+    shine2 << QPointF(31, 28) << QPointF(35, 28) << QPointF(25, 50) << QPointF(23, 50);
     p.drawPolygon(shine2);
     p.restore();
+    ink(p, inside, Qt::NoBrush, line);
+    // the wooden frame round the top: its front edge, its top face and the
+    // mouth, through which one looks down into the tank
+    const QColor wood = pal::lightBrown;
+    inkRoundRect(p, QRectF(rim.left(), 10, rim.width(), 15), 5, darker(wood, 0.22), line);
+    inkRoundRect(p, rim, 7, wood, line);
+    inkLine(p, QPointF(rim.left() + 6, rim.top() + 2.6), QPointF(rim.right() - 6, rim.top() + 2.6), mix(wood, Qt::white, 0.45), 1.4);
+    const QColor depth = mix(QColor(0x9d, 0xd3, 0xe8), QColor(0x3a, 0x9c, 0xc8), water);
+    QPainterPath mouth;
+    mouth.addRoundedRect(opening, 4.5, 4.5);
+    ink(p, mouth, depth, 0);
+    p.save();
+    p.setClipPath(mouth);
+    // the far inner wall, in shadow
+    p.fillRect(QRectF(opening.left(), opening.top(), opening.width(), 3.2), darker(depth, 0.2));
+    p.restore();
+    ink(p, mouth, Qt::NoBrush, line);
     // the wooden stand it sits on
-    inkRoundRect(p, QRectF(1.5, 106, 145, 14.5), 5, pal::lightBrown, line);
-    inkLine(p, QPointF(10, 113.5), QPointF(138, 113.5), darker(pal::lightBrown, 0.2), 1.4);
+    inkRoundRect(p, QRectF(5, 106, 142, 14.5), 5, wood, line);
+    inkLine(p, QPointF(13, 113.5), QPointF(139, 113.5), darker(wood, 0.2), 1.4);
     p.restore();
 }
 

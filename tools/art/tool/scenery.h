@@ -24,6 +24,8 @@ void groundShadow(QPainter& p, QPointF centre, double w);
 void swimmingFish(Art& art, QPainter& p, int n, QPointF c, double len, bool headRight);
 
 // The glass fish tank, 148x122 at scale 1: `water` (0..1) fills it,
-// `fish` of the five kinds swim in it.
+// `fish` of the five kinds swim in it. A wooden frame round its top has the
+// mouth cut into it; aquariumMouth() is the mouth's outline at scale 1.
 void drawAquarium(Art& art, QPainter& p, const QRectF& box, double water, int fish);
+QRectF aquariumMouth();
 }  // namespace art
