@@ -348,13 +348,12 @@ void arrowSign(QPainter& p, const QRectF& r, bool right, const QString& word) {
     l.text = word;
     l.size = 30;
     l.colours = {pal::navy};
-    l.outlineWidth = 0.01;
     l.shadow = false;
     // plain dark letters with a white edge read well on the wall
     l.outline = Qt::white;
     l.outlineWidth = 3;
-    drawLettering(p, l, QRectF(r.left(), r.top(), r.width(), 30));
-    const double y0 = r.top() + 34, h = r.height() - 38;
+    drawLettering(p, l, QRectF(r.left(), r.top() + 2, r.width(), 29));
+    const double y0 = r.top() + 35, h = r.height() - 40;
     QPainterPath a;
     const double x0 = r.left() + 6, x1 = r.right() - 6, head = h * 0.95;
     if (right) {
@@ -383,20 +382,25 @@ void arrowSign(QPainter& p, const QRectF& r, bool right, const QString& word) {
     ink(p, a, Qt::NoBrush, kLine);
 }
 
+// A megaphone on a round white button, drawn wholly inside `zone` (its
+// outline included), so that a click anywhere on it lands in the zone.
 void megaphone(QPainter& p, const QRectF& zone, bool facingLeft) {
+    constexpr double line = 2.2;
+    const double r = std::min(zone.width(), zone.height()) / 2 - line / 2 - 1;  // one pixel clear of the edge
+    inkEllipse(p, zone.center(), r, r, pal::white, line);
     p.save();
     p.translate(zone.center());
     if (facingLeft) p.scale(-1, 1);
-    // drawn facing right, about 40 px
+    // drawn facing right, filling the button
     QPainterPath horn;
-    horn.moveTo(-10, -6);
-    horn.lineTo(14, -18);
-    horn.quadTo(19, 0, 14, 18);
-    horn.lineTo(-10, 6);
+    horn.moveTo(-6, -4.5);
+    horn.lineTo(6, -11);
+    horn.quadTo(9, 0, 6, 11);
+    horn.lineTo(-6, 4.5);
     horn.closeSubpath();
-    inkRoundRect(p, QRectF(-19, -7, 11, 14), 3, pal::red, 2.4);
-    ink(p, horn, pal::yellow, 2.4);
-    inkEllipse(p, QPointF(15, 0), 4, 17, pal::orange, 2.4);
+    inkRoundRect(p, QRectF(-12, -4.5, 7, 9), 2, pal::red, 1.8);
+    ink(p, horn, pal::yellow, 1.8);
+    inkEllipse(p, QPointF(7, 0), 2.8, 10.5, pal::orange, 1.8);
     p.restore();
 }
 
@@ -423,22 +427,22 @@ void syllables(Art& art) {
         inkEllipse(p, c, 3.5, 3.5, pal::yellow, 1.6);
     p.fillRect(window.adjusted(-3, -3, 3, 3), pal::ink);
     p.fillRect(window, QColor(0xfd, 0xf6, 0xe3));
-    // the ribbon with the white name box exactly at (264,427) 193x33, a
-    // megaphone at each end over (192,440) and (504,440)
+    // the ribbon with the white name box exactly at (264,427) 193x33, and a
+    // megaphone button at each end on the megaphones' places (192,440) and
+    // (504,440) 33x33; the ribbon is plain red for some pixels all round
+    // each button
     QPainterPath ribbon;
-    ribbon.moveTo(176, 418);
-    ribbon.lineTo(544, 418);
-    ribbon.lineTo(532, 443);
-    ribbon.lineTo(544, 468);
-    ribbon.lineTo(176, 468);
-    ribbon.lineTo(188, 443);
+    ribbon.moveTo(160, 414);
+    ribbon.lineTo(560, 414);
+    ribbon.lineTo(547, 448);
+    ribbon.lineTo(560, 483);
+    ribbon.lineTo(160, 483);
+    ribbon.lineTo(173, 448);
     ribbon.closeSubpath();
     ink(p, ribbon, pal::red, kLine);
-    inkLine(p, QPointF(186, 424), QPointF(534, 424), mix(pal::red, Qt::white, 0.3), 2);
+    inkLine(p, QPointF(172, 420), QPointF(548, 420), mix(pal::red, Qt::white, 0.3), 2);
     inkRoundRect(p, QRectF(261, 424, 199, 39), 6, Qt::white, kLine);
     p.fillRect(QRectF(264, 427, 193, 33), Qt::white);
-    inkEllipse(p, QPointF(208.5, 456.5), 20, 20, pal::white, kLine);
-    inkEllipse(p, QPointF(520.5, 456.5), 20, 20, pal::white, kLine);
     megaphone(p, QRectF(192, 440, 33, 33), true);
     megaphone(p, QRectF(504, 440, 33, 33), false);
     // back and forth
