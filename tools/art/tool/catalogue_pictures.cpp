@@ -328,12 +328,17 @@ void makeQuiz(Art& art, const std::vector<int>& owners) {
 }
 
 void makeSyllableCards(Art& art) {
-    struct Card { const char* name; const char* svg; Habitat where; int h; };
+    // Each animal keeps a margin inside its card: `room` is the box its drawn
+    // part is fitted into, standing on its bottom edge.
+    struct Card { const char* name; const char* svg; Habitat where; int h; QRectF room; };
     const Card cards[] = {
-        {"ARARA", "macaw", Habitat::Jungle, 329}, {"CAVALO", "horse", Habitat::Farm, 329},
-        {"FOCA", "seal", Habitat::Sea, 329},      {"MACACO", "monkey", Habitat::Jungle, 330},
-        {"RATO", "rat", Habitat::Home, 330},      {"TATU", "armadillo", Habitat::Savanna, 330},
-        {"VACA", "cow", Habitat::Farm, 330},
+        {"ARARA", "macaw", Habitat::Jungle, 329, QRectF(26, 30, 226, 276)},
+        {"CAVALO", "horse", Habitat::Farm, 329, QRectF(24, 34, 230, 276)},
+        {"FOCA", "seal", Habitat::Sea, 329, QRectF(24, 40, 230, 270)},
+        {"MACACO", "monkey", Habitat::Jungle, 330, QRectF(24, 30, 230, 280)},
+        {"RATO", "rat", Habitat::Home, 330, QRectF(18, 70, 194, 240)},
+        {"TATU", "armadillo", Habitat::Savanna, 330, QRectF(24, 60, 230, 250)},
+        {"VACA", "cow", Habitat::Farm, 330, QRectF(24, 40, 230, 270)},
     };
     for (const Card& c : cards) {
         QImage img(278, c.h, QImage::Format_ARGB32_Premultiplied);
@@ -342,9 +347,12 @@ void makeSyllableCards(Art& art) {
         const double ground = c.h * 0.66;
         habitat(p, QSizeF(278, c.h), c.where, ground, 2.4, 0.35);
         const QString svg = QStringLiteral("animals/%1").arg(QLatin1String(c.svg));
-        const QRectF box(10, 26, 258, c.h - 36);
-        art.drawContent(p, svg, box, Qt::AlignBottom | Qt::AlignHCenter);
-        if (c.where == Habitat::Home) cheese(p, QPointF(244, c.h - 8), 50, 2.4);  // the rat's treat, in front of its nose
+        const QRectF drawn = art.drawContent(p, svg, c.room, Qt::AlignBottom | Qt::AlignHCenter);
+        if (c.where == Habitat::Home) {
+            // the rat's treat, just ahead of its nose
+            const double w = 40;
+            cheese(p, QPointF(std::min(drawn.right() + 6 + w / 2, 278 - 18 - w / 2), c.room.bottom()), w, 2.4);
+        }
         p.end();
         art.jpeg(QStringLiteral("COMOSELE/%1.jpg").arg(QLatin1String(c.name)), img, kCatalogueMaxBytes);
     }

@@ -257,8 +257,9 @@ void habitat(QPainter& p, QSizeF size, Habitat h, double gy, double line, double
     }
     case Habitat::Sea: {
         skyGradient(p, QRectF(0, 0, w, gy), s(QColor(0x6c, 0xbd, 0xe4)), s(QColor(0xd8, 0xf0, 0xfa)));
-        sun(p, QPointF(w * 0.82, H * 0.12), w * 0.07, line);
-        cloud(p, QPointF(w * 0.3, H * 0.12), w * 0.24, line);
+        // the sun keeps to the left, clear of the seal's ball high on the right
+        sun(p, QPointF(w * 0.15, H * 0.11), w * 0.07, line);
+        cloud(p, QPointF(w * 0.5, H * 0.08), w * 0.24, line);
         const double sea = gy - H * 0.22;
         QLinearGradient g(0, sea, 0, gy);
         g.setColorAt(0, s(pal::blue));
