@@ -543,9 +543,14 @@ void quiz(Art& art) {
     inkRoundRect(p, outer.adjusted(4, 4, -4, -4), 7, pal::lightBrown, 0);
     p.fillRect(pic.adjusted(-2, -2, 2, 2), pal::ink);
     p.fillRect(pic, QColor(0x7e, 0xc8, 0xea));
-    // the title "Quem é?" on its place (472,8) 242x41
+    // the title "Quem é?" on its place (472,8) 242x41, whose border the game
+    // draws on the place's outer pixels: the lettering, accent, outline and
+    // shadow included, keeps two pixels clear of it all round
     Lettering t = titleLetters(QStringLiteral("Quem é?"), {pal::orange, pal::yellow, pal::red}, 44);
-    drawLettering(p, t, QRectF(472, 4, 242, 48));
+    t.outlineWidth = 2.8;
+    t.bounce = 0.6;
+    t.tilt = 2;
+    drawLettering(p, t, QRectF(475, 10, 236, 36));
     // the answer places: light round spots on a soft panel
     inkRoundRect(p, QRectF(486, 80, 212, 380), 30, QColor(255, 255, 255, 120), 0);
     for (const QPoint& at : {QPoint(602, 100), QPoint(502, 190), QPoint(602, 279), QPoint(502, 368)}) {
@@ -567,7 +572,7 @@ void quiz(Art& art) {
     // the check box's strip (144,468) 241x17 stays plain and light
     inkRoundRect(p, QRectF(138, 465, 253, 22), 8, QColor(0xfb, 0xf8, 0xff), 0);
     // little question marks drifting about the free corners
-    for (const QPointF& q : {QPointF(700, 210), QPointF(20, 468), QPointF(430, 470), QPointF(700, 60)}) {
+    for (const QPointF& q : {QPointF(700, 210), QPointF(20, 468), QPointF(430, 470), QPointF(700, 68)}) {
         Lettering l;
         l.text = QStringLiteral("?");
         l.size = 26;
