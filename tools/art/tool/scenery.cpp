@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <vector>
 
 namespace art {
 namespace {
@@ -74,6 +75,36 @@ void leaf(QPainter& p, QPointF base, double len, double angleDeg, QColor c, doub
     ink(p, l, c, line);
     inkLine(p, QPointF(len * 0.08, 0), QPointF(len * 0.8, 0), darker(c, 0.25), line * 0.7);
     p.restore();
+}
+
+// An iceberg standing on the sea at `base`: `outline` runs from its left foot
+// over its peaks to its right foot, each point (x, height above the base).
+// Lit icy white on the left, a darker blue shade from its highest peak down
+// the right.
+void iceberg(QPainter& p, double base, const std::vector<QPointF>& outline, double line, Soft s) {
+    QPainterPath berg;
+    size_t top = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const QPointF at(outline[i].x(), base - outline[i].y());
+        i ? berg.lineTo(at) : berg.moveTo(at);
+        if (outline[i].y() > outline[top].y()) top = i;
+    }
+    berg.closeSubpath();
+    ink(p, berg, s(QColor(0xee, 0xf8, 0xfd)), 0);
+    p.save();
+    p.setClipPath(berg);
+    const QPointF peak(outline[top].x(), base - outline[top].y());
+    const double foot = outline.back().x();
+    QPainterPath shade;
+    shade.moveTo(peak);
+    shade.lineTo(peak.x() + (foot - peak.x()) * 0.12, base - outline[top].y() * 0.55);
+    shade.lineTo(peak.x() - (foot - peak.x()) * 0.05, base + 2);
+    shade.lineTo(foot + 10, base + 2);
+    shade.lineTo(foot + 10, peak.y() - 10);
+    shade.closeSubpath();
+    ink(p, shade, s(QColor(0xa9, 0xd4, 0xec)), 0);
+    p.restore();
+    ink(p, berg, Qt::NoBrush, line);
 }
 
 void barn(QPainter& p, QPointF foot, double w, double line, Soft s) {
@@ -220,23 +251,19 @@ void habitat(QPainter& p, QSizeF size, Habitat h, double gy, double line, double
     }
     case Habitat::Ice: {
         skyGradient(p, QRectF(0, 0, w, gy), s(QColor(0x9f, 0xd6, 0xf0)), s(QColor(0xe6, 0xf6, 0xfc)));
-        // snowy mountains far away
-        QPainterPath m;
-        m.moveTo(-10, gy - H * 0.08);
-        m.lineTo(w * 0.18, gy - H * 0.36);
-        m.lineTo(w * 0.38, gy - H * 0.12);
-        m.lineTo(w * 0.62, gy - H * 0.42);
-        m.lineTo(w * 0.9, gy - H * 0.14);
-        m.lineTo(w + 10, gy - H * 0.22);
-        m.lineTo(w + 10, gy);
-        m.lineTo(-10, gy);
-        m.closeSubpath();
-        ink(p, m, s(QColor(0xd4, 0xec, 0xf7)), line);
         for (int i = 0; i < 14; ++i) {
             const QPointF c(w * ((i * 0.173 + 0.05) - std::floor(i * 0.173 + 0.05)), H * (0.05 + 0.3 * ((i * 7) % 9) / 9.0));
             inkEllipse(p, c, w * 0.011, w * 0.011, Qt::white, line * 0.5);
         }
-        p.fillRect(QRectF(0, gy - H * 0.05, w, H), s(pal::blue));
+        // icebergs floating on the far sea, one each side
+        const double horizon = gy - H * 0.05;
+        p.fillRect(QRectF(0, horizon, w, H), s(pal::blue));
+        iceberg(p, horizon + H * 0.012,
+                {{-w * 0.03, 0}, {w * 0.03, H * 0.2}, {w * 0.1, H * 0.24}, {w * 0.17, H * 0.37}, {w * 0.25, H * 0.27}, {w * 0.3, H * 0.29}, {w * 0.38, 0}},
+                line, s);
+        iceberg(p, horizon + H * 0.012,
+                {{w * 0.62, 0}, {w * 0.69, H * 0.22}, {w * 0.76, H * 0.26}, {w * 0.84, H * 0.42}, {w * 0.9, H * 0.3}, {w * 0.97, H * 0.33}, {w * 1.04, 0}},
+                line, s);
         for (int i = 0; i < 5; ++i) {
             const double x = w * (0.1 + 0.2 * i);
             inkLine(p, QPointF(x, gy - H * 0.025), QPointF(x + w * 0.06, gy - H * 0.025), s(pal::lightBlue), line);
