@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QStyleHints>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -206,6 +208,120 @@ TEST_F(MouseRouting, MovesCarryTheButtonMaskAndTwipsRelativeToTheControl) {
     QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(300, 250));
     QTest::mouseMove(win, QPoint(301, 250));
     EXPECT_EQ(log, "image0@150,150 image1@180,165 image1@1500,2250 panelmove0 ");
+}
+
+// What makes a Click: a left press released over the control it began on.
+// label lies at pixels 100..200 x 100..140, image at 200..260 x 100..160.
+struct ClickCase {
+    const char* what;
+    Qt::MouseButton button;
+    QPoint press, release;
+    bool hideBetween;  // the label hides (and shows again) while held
+    const char* log;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.what; }
+
+class ClickRules : public MouseRouting, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    void TestBody() override {}
+};
+
+TEST_P(ClickRules, OnlyALeftPressReleasedOverItsOwnControlClicks) {
+    const ClickCase& c = GetParam();
+    QTest::mousePress(win, c.button, {}, c.press);
+    if (c.hideBetween) {
+        label->setVisible(false);
+        label->setVisible(true);
+    }
+    QTest::mouseRelease(win, c.button, {}, c.release);
+    EXPECT_EQ(log.remove(QRegularExpression(QStringLiteral("\\S*move\\S* |image\\S* "))), QString::fromLatin1(c.log))
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ClickRules,
+    ::testing::Values(ClickCase{"left press and release on the label", Qt::LeftButton, {110, 110}, {150, 120}, false, "label "},
+                      ClickCase{"the right button", Qt::RightButton, {110, 110}, {110, 110}, false, ""},
+                      ClickCase{"the middle button", Qt::MiddleButton, {110, 110}, {110, 110}, false, ""},
+                      ClickCase{"released off the label, over the panel", Qt::LeftButton, {110, 110}, {110, 250}, false, ""},
+                      ClickCase{"pressed on the panel, released on the label", Qt::LeftButton, {110, 250}, {110, 110}, false, ""},
+                      ClickCase{"pressed on the label, released on the image", Qt::LeftButton, {110, 110}, {210, 110}, false, ""},
+                      ClickCase{"the label hid while held: the press ended", Qt::LeftButton, {110, 110}, {110, 110}, true, ""}));
+
+TEST_F(MouseRouting, ADoubleClickIsOneClickAndOneDblClick) {
+    int dbl = 0;
+    label->DblClick = [&] { ++dbl; };
+    QTest::mouseDClick(win, Qt::LeftButton, {}, QPoint(110, 110));
+    EXPECT_EQ(log, "label ");
+    EXPECT_EQ(dbl, 1);
+    // The next single click is a Click again.
+    log.clear();
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(110, 110));
+    EXPECT_EQ(log, "label ");
+    EXPECT_EQ(dbl, 1);
+}
+
+TEST_F(MouseRouting, APressWhoseControlHidesHandsTheDragToWhateverLiesUnderThePointer) {
+    // The image hides itself at the first move with a button held.
+    image->MouseMove = [&](int b, int, double, double) {
+        log += QStringLiteral("image%1 ").arg(b);
+        if (b) image->setVisible(false);
+    };
+    label->MouseMove = [&](int b, int, double x, double y) { log += QStringLiteral("label%1@%2,%3 ").arg(b).arg(x).arg(y); };
+    QTest::mousePress(win, Qt::LeftButton, {}, QPoint(210, 110));
+    QTest::mouseMove(win, QPoint(215, 115));  // the image hides
+    QTest::mouseMove(win, QPoint(250, 250));  // bare panel, button still down
+    QTest::mouseMove(win, QPoint(110, 110));  // over the label: it has the move, in its own twips
+    QTest::mouseRelease(win, Qt::LeftButton, {}, QPoint(110, 110));
+    EXPECT_EQ(log, "image0 image1 panelmove1 label1@150,150 ");
+    // Once released, nothing is held: moves and clicks are the plain ones.
+    log.clear();
+    QTest::mouseMove(win, QPoint(250, 250));
+    QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(110, 110));
+    EXPECT_EQ(log, "panelmove0 label0@150,150 label ");
+}
+
+TEST(ControlArray, LoadingAnElementThatIsLoadedGivesAFreshCopyOfTheModel) {
+    QWidget host;
+    ControlArray<Image> arr;
+    auto* model = new Image(&host);
+    model->Move(600, 6480, 1455, 630);
+    arr.add(0, model);
+    arr.setFactory([&](int) {
+        auto* c = new Image(&host);
+        c->copyDesignFrom(*arr(0));
+        return c;
+    });
+    Image* first = arr.Load(1);
+    first->setWidth(first->Width() / 100 * 30);
+    first->setVisible(true);
+    Image* again = arr.Load(1);
+    EXPECT_DOUBLE_EQ(again->Width(), 1455);
+    EXPECT_DOUBLE_EQ(again->Height(), 630);
+    EXPECT_FALSE(again->Visible());
+    EXPECT_EQ(arr.Count(), 2);
+    int clicked = -1;
+    arr.Click = [&](int i) { clicked = i; };
+    again->Click();
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST(PointerSeam, TheUnitsLandInThePixelThatHoldsThePointTheyCameFrom) {
+    struct Case {
+        int dx, dy;
+        QSize screen;
+        QPoint pixel;
+    } cases[] = {
+        {15125, 37859, {1024, 768}, {236, 443}},  // twips 3545, 6655
+        {0, 0, {1024, 768}, {0, 0}},
+        {65535, 65535, {1024, 768}, {1024, 768}},  // the far edge, as given
+        {15104, 0, {1024, 768}, {236, 0}},        // twips 3540: the pixel's first twip
+        {15103, 0, {1024, 768}, {235, 0}},        // just before it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QtPointerMover::pointerPixel(c.dx, c.dy, c.screen), c.pixel) << c.dx << "," << c.dy;
 }
 
 TEST(Random, TwoReseedsWithinOneClockTickStillGiveDifferentDraws) {

@@ -23,6 +23,9 @@ public:
         control->Click = [this, index] {
             if (Click) Click(index);
         };
+        control->DblClick = [this, index] {
+            if (DblClick) DblClick(index);
+        };
         control->MouseMove = [this, index](int b, int s, double x, double y) {
             if (MouseMove) MouseMove(index, b, s, x, y);
         };
@@ -30,10 +33,11 @@ public:
 
     void setFactory(Factory f) { factory_ = std::move(f); }
 
-    // Loads a new element at index, made by the factory; returns it, or the
-    // element already there.
+    // Loads a new element at index, made by the factory, and returns it.  An
+    // element already loaded there is replaced by the new one, so a Load
+    // always gives a fresh copy of the model, whatever befell the old one.
     T* Load(int index) {
-        if (T* existing = find(index)) return existing;
+        Unload(index);
         T* c = factory_(index);
         add(index, c);
         return c;
@@ -47,6 +51,7 @@ public:
         elements_.erase(it);
         if (c) {
             c->Click = nullptr;
+            c->DblClick = nullptr;
             c->MouseMove = nullptr;
             c->hide();
             c->deleteLater();
@@ -64,6 +69,7 @@ public:
     int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
     std::function<void(int index)> Click;
+    std::function<void(int index)> DblClick;
     std::function<void(int index, int button, int shift, double x, double y)> MouseMove;
 
 private:

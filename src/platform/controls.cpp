@@ -70,10 +70,40 @@ void Control::Move(double left, double top, double width, double height) {
     designSizeChanged();
 }
 
+namespace {
+// The buttons held, as the last mouse event of any control reported them.
+Qt::MouseButtons g_buttons;
+// The control that holds the press, if any.
+QPointer<Control> g_pressed;
+// The outermost control that took over a press whose control hid.
+QPointer<Control> g_router;
+
+Control* outermostControl(Control* c) {
+    Control* top = c;
+    for (QWidget* w = c->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* up = qobject_cast<Control*>(w)) top = up;
+    }
+    return top;
+}
+}  // namespace
+
 void Control::setVisible(bool visible) {
     visible_ = visible;
-    if (!visible) leftPressedHere_ = false;
+    if (!visible) {
+        leftPressedHere_ = false;
+        if (g_pressed && (g_pressed == this || isAncestorOf(g_pressed))) endPress();
+    }
     QWidget::setVisible(visible);
+}
+
+void Control::endPress() {
+    Control* pressed = g_pressed;
+    g_pressed = nullptr;
+    if (g_buttons == Qt::NoButton || !pressed) return;
+    Control* router = outermostControl(pressed);
+    if (router == pressed || router == this || !router->isVisible()) return;
+    g_router = router;
+    router->grabMouse();
 }
 
 void Control::setMousePointer(int kind) { pointer_ = kind; applyCursor(); }
@@ -112,31 +142,75 @@ int vbShiftMask(Qt::KeyboardModifiers k) {
 }
 
 void Control::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) leftPressedHere_ = true;
     e->accept();
+    g_buttons = e->buttons();
+    if (g_router == this) return;  // a drag handed over: no new press until all are up
+    g_pressed = this;
+    if (e->button() == Qt::LeftButton) leftPressedHere_ = true;
 }
 
 void Control::mouseDoubleClickEvent(QMouseEvent* e) {
-    // A quick second click is a click like any other.
-    mousePressEvent(e);
-}
-
-void Control::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton || !leftPressedHere_) return;
+    g_buttons = e->buttons();
+    if (g_router == this) return;
+    // The second press of a double click: DblClick, and no second Click.
+    g_pressed = this;
     leftPressedHere_ = false;
-    if (rect().contains(e->position().toPoint()) && Click) {
-        auto handler = Click;  // the handler may unload this control
+    if (e->button() == Qt::LeftButton && DblClick) {
+        auto handler = DblClick;  // the handler may unload this control
         handler();
     }
 }
 
-void Control::mouseMoveEvent(QMouseEvent* e) {
+void Control::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
+    g_buttons = e->buttons();
+    if (g_router == this) {
+        if (e->buttons() == Qt::NoButton) {
+            g_router = nullptr;
+            releaseMouse();
+        }
+        return;
+    }
+    if (e->buttons() == Qt::NoButton && g_pressed == this) g_pressed = nullptr;
+    if (e->button() != Qt::LeftButton || !leftPressedHere_) return;
+    leftPressedHere_ = false;
+    // Over this control itself, not over one that lies on top of it.
+    const QPoint p = e->position().toPoint();
+    if (rect().contains(p) && window()->childAt(mapTo(window(), p)) == this) clicked();
+}
+
+void Control::clicked() {
+    if (!Click) return;
+    auto handler = Click;  // the handler may unload this control
+    handler();
+}
+
+void Control::deliverMove(int buttons, int shift, QPointF p) {
     if (!MouseMove) return;
     auto handler = MouseMove;
-    const QPointF p = e->position();
-    handler(buttonMask(e->buttons()), vbShiftMask(e->modifiers()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+    handler(buttons, shift, p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
+}
+
+void Control::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    g_buttons = e->buttons();
+    const int buttons = buttonMask(e->buttons());
+    const int shift = vbShiftMask(e->modifiers());
+    if (g_router == this) {
+        // The press ended with its control: the move belongs to the visible
+        // control under the pointer.
+        Control* target = this;
+        for (QWidget* w = childAt(e->position().toPoint()); w && w != this; w = w->parentWidget()) {
+            if (auto* c = qobject_cast<Control*>(w)) {
+                target = c;
+                break;
+            }
+        }
+        target->deliverMove(buttons, shift, target->mapFrom(this, e->position()));
+        return;
+    }
+    deliverMove(buttons, shift, e->position());
 }
 
 void Control::wheelEvent(QWheelEvent* e) { e->accept(); }
@@ -331,10 +405,9 @@ void CheckBox::setFontSpec(const FontSpec& spec) { setFont(makeFont(spec)); upda
 void CheckBox::setForeColor(quint32 bgr) { fore_ = vbColor(bgr); update(); }
 void CheckBox::setBackColor(quint32 bgr) { back_ = vbColor(bgr); update(); }
 
-void CheckBox::mouseReleaseEvent(QMouseEvent* e) {
-    e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) setValue(value_ ? 0 : 1);
-}
+void CheckBox::clicked() { setValue(value_ ? 0 : 1); }
+
+void CheckBox::mouseDoubleClickEvent(QMouseEvent* e) { Control::mousePressEvent(e); }
 
 void CheckBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -8,7 +8,11 @@
 // A visible control takes every mouse event over its whole rectangle, also
 // where it draws nothing, and passes none to its container; a hidden control
 // takes none; a button pressed on a control keeps sending it the moves until
-// it is released.
+// it is released.  A press ends when its control hides: while the buttons
+// stay down, each move then goes to whatever visible control lies under the
+// pointer, with the buttons held, until they are all released.  A Click is a
+// left press released over the control it began on; the second press of a
+// double click raises DblClick instead of starting another Click.
 
 #include <QCursor>
 #include <QFont>
@@ -82,6 +86,7 @@ public:
     void ZOrder() { raise(); }
 
     std::function<void()> Click;
+    std::function<void()> DblClick;
     std::function<void(int button, int shift, double x, double y)> MouseMove;
 
 protected:
@@ -93,8 +98,16 @@ protected:
     void applyGeometry();
     void applyCursor();
     virtual void designSizeChanged() {}
+    // A left press released over this control.
+    virtual void clicked();
+    // Raises MouseMove with the buttons held and a point of this control.
+    void deliverMove(int buttons, int shift, QPointF pixels);
 
 private:
+    // Hands a press that this control (or one inside it) holds over to the
+    // outermost control, which passes each move on to the control under the
+    // pointer until the buttons are released.
+    void endPress();
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     int pointer_ = vbDefault;
@@ -209,7 +222,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void clicked() override;
+    // A quick second click toggles it again, as any click does.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QString caption_;
