@@ -55,8 +55,8 @@ protected:
     }
 
     std::vector<PictureBox*> activityPanels() const {
-        return {f.moscas->picMosca, f.comosele->picComosele, f.peixe->picPeixe,
-                f.quem->picQuem,    f.som->picSom,           f.contar->picContar};
+        const auto& p = f.paineisAtividades();
+        return {p.begin(), p.end()};
     }
 
     Harness h;
@@ -653,4 +653,40 @@ TEST_F(Shell, TheNextTickHidesABalloonThatAnOpeningHasJustShown) {
         EXPECT_EQ(balloon->Visible(), !c.hidden);
         back();
     }
+}
+
+// ---------------------------------------------------------------- pointer warp
+
+TEST_F(Shell, TheWarpNamesThePanelPointInUnitsOfTheWholeScreen) {
+    // 1024 x 768: the background lies at 1805, 1205 and the panel point
+    // (840, 4800) is the screen point 3545, 6655 twips.
+    ASSERT_DOUBLE_EQ(f.picFundo->Left(), 1805);
+    ASSERT_DOUBLE_EQ(f.picFundo->Top(), 1205);
+    f.MovePonteiro(840, 4800);
+    ASSERT_EQ(h.fakes.pointer.moves.size(), 1u);
+    const auto& m = h.fakes.pointer.moves.back();
+    EXPECT_EQ(m.flags, 0x8001u);
+    EXPECT_EQ(m.dx, 15125);  // from 15125.10
+    EXPECT_EQ(m.dy, 37859);  // from 37858.98
+}
+
+TEST(PointerWarp, UnitsAreTakenToTheNearestWholeNumberAndHalfwayToEven) {
+    struct Case {
+        double fundoLeft, x;
+        int dx;
+    } cases[] = {
+        // A screen 131070 twips wide: one twip is half a unit.
+        {-900, 1, 0},  // 0.5 goes down to the even 0
+        {-900, 3, 2},  // 1.5 goes up to the even 2
+        {-900, 5, 2},  // 2.5 goes down to 2
+        {-900, 4, 2},
+        {-900, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QPoint d = FrmPrincipal::unidadesPonteiro(QPointF(c.fundoLeft, -650), QSizeF(131070, 131070), c.x, 0);
+        EXPECT_EQ(d.x(), c.dx) << "x " << c.x;
+        EXPECT_EQ(d.y(), 0);
+    }
+    // Beyond the screen the units are not limited.
+    EXPECT_EQ(FrmPrincipal::unidadesPonteiro(QPointF(0, 0), QSizeF(15360, 11520), 15360, 0).x(), 65535 + 3840);
 }

@@ -20,6 +20,12 @@ public:
     // Starts the activity afresh; the menu runs it with the panel shown.
     void IniciaComoSeLe();
 
+    // What the window asks of the activity: the panel shown in front, its
+    // share of the return to the menu, and the keys while its panel shows.
+    void MostraPainel();
+    void VoltarAoMenu();
+    void Form_KeyDown(int keyCode);
+
 private:
     FrmPrincipal& frm_;
 };

@@ -13,6 +13,11 @@ Contar::Contar(FrmPrincipal& frm) : frm_(frm) {
                                  0x00800000u, 0x00FFC0FFu);
 }
 
+void Contar::MostraPainel() { showInFront(picContar); }
+// The cows stay where the child left them until the next opening.
+void Contar::VoltarAoMenu() { picContar->setVisible(false); }
+void Contar::EscondeAjuda() { lblAjudaContar->setVisible(false); }
+
 void Contar::IniciaContar() {
     lblAjudaContar->setVisible(true);
     // Then the target, the pen count, the word after the number, the result

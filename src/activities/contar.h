@@ -20,6 +20,12 @@ public:
     // Starts a game; the menu runs it with the panel shown, the replay too.
     void IniciaContar();
 
+    // What the window asks of the activity: the panel shown in front, its
+    // share of the return to the menu, the help timer's tick.
+    void MostraPainel();
+    void VoltarAoMenu();
+    void EscondeAjuda();
+
 private:
     FrmPrincipal& frm_;
 };

@@ -1,31 +1,14 @@
 #include "activities/moscas.h"
 
+#include "shell/balao.h"
 #include "shell/frm_principal.h"
 #include "shell/panels.h"
-
-#include <QEvent>
-#include <QGuiApplication>
-#include <QMouseEvent>
 
 #include <cmath>
 
 namespace tiri {
 
 namespace {
-// Lets the panel give up the drag it took over from a swatted fly as soon as
-// the buttons are released.
-class SoltaAoLargar final : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (QWidget::mouseGrabber() == w) w->releaseMouse();
-        }
-        return false;
-    }
-};
-
 // The result for a game of `seconds` whole seconds and the drawn digit: plain
 // digits and a full stop, whatever the locale.
 QString textoParabens(qint64 seconds, int digit) {
@@ -39,7 +22,6 @@ Moscas::Moscas(FrmPrincipal& frm)
     picMosca = makePanel(frm_.picFundo, QStringLiteral("picMosca.jpg"));
     frm_.setDesignPointer(*picMosca, DesignPointer::Mosca);
     picMosca->MouseMove = [this](int b, int s, double x, double y) { picMosca_MouseMove(b, s, x, y); };
-    picMosca->installEventFilter(new SoltaAoLargar(picMosca));
 
     // Built from the bottom of the panel's stacking order up: each control
     // lies over the ones made before it.
@@ -65,16 +47,8 @@ Moscas::Moscas(FrmPrincipal& frm)
     frm_.setDesignPointer(*mosca, DesignPointer::Mosca);
     imgMosca.add(0, mosca);
 
-    lblAjudaMosca = new Label(picMosca);
-    lblAjudaMosca->Move(5880, 1000, 4740, 270);
-    lblAjudaMosca->setFontSpec({QStringLiteral("Verdana"), 8.25, true});
-    lblAjudaMosca->setForeColor(0x0000FFFFu);
-    lblAjudaMosca->setBackColor(0x00FF0000u);
-    lblAjudaMosca->setOpaque(true);
-    lblAjudaMosca->setBorder(true);
-    lblAjudaMosca->setAlignment(Label::AlignCenter);
-    lblAjudaMosca->setCaption(QStringLiteral("Utilize o mouse para capturar as moscas."));
-    lblAjudaMosca->setVisible(false);
+    lblAjudaMosca = makeBalloon(picMosca, 5880, 1000, 4740, 270, QStringLiteral("Utilize o mouse para capturar as moscas."),
+                                0x0000FFFFu, 0x00FF0000u);
 
     imgTituloMosca = new Image(picMosca);
     imgTituloMosca->setStretch(false);
@@ -104,16 +78,9 @@ Moscas::Moscas(FrmPrincipal& frm)
         f->stackUnder(lblAjudaMosca);
         return f;
     });
-    imgMosca.MouseMove = [this](int i, int b, int s, double x, double y) {
-        imgMosca_MouseMove(i, b, s, x, y);
-        // A fly pressed on keeps the drag until the release, and once hidden
-        // it passes none of it on: the panel takes the rest of the drag, so
-        // that the held pointer goes on swatting the flies it meets.
-        if (QGuiApplication::mouseButtons() != Qt::NoButton && picMosca->isVisible() && !QWidget::mouseGrabber()) {
-            const Image* m = imgMosca.find(i);
-            if (!m || !m->Visible()) picMosca->grabMouse();
-        }
-    };
+    // A fly swatted while a button is held ends its press: the moves that
+    // follow go to the flies and the panel under the pointer.
+    imgMosca.MouseMove = [this](int i, int b, int s, double x, double y) { imgMosca_MouseMove(i, b, s, x, y); };
 
     tmrMosca.onTimer = [this] { tmrMosca_Timer(); };
     tmrMoscaSom.onTimer = [this] { tmrMoscaSom_Timer(); };
@@ -217,13 +184,26 @@ void Moscas::lblMoscaNovamente_Click() {
 
 void Moscas::picMosca_MouseMove(int button, int shift, double x, double y) {
     lblAjudaMosca->setVisible(false);
-    if (button == 0 && QWidget::mouseGrabber() == picMosca) picMosca->releaseMouse();
-    // The panel has these moves also over a fly when a drag began on the
-    // background (or a swatted fly handed its drag on): a move over a fly is
-    // a swat, with or without a button.
+    // A drag that began on the background keeps its moves on the panel, also
+    // over a fly: a move over a fly is a swat, with or without a button.
     const int i = moscaEm(x, y);
     if (i >= 0) imgMosca_MouseMove(i, button, shift, x, y);
 }
+
+void Moscas::MostraPainel() { showInFront(picMosca); }
+
+void Moscas::VoltarAoMenu() {
+    // The flies loaded by the game exist exactly while its panel is shown,
+    // also behind an entry screen called back over it.
+    if (picMosca->Visible()) {
+        for (int i = 1; i <= kUltimaMosca; ++i) imgMosca.Unload(i);
+    }
+    picMosca->setVisible(false);
+    tmrMosca.setEnabled(false);
+    tmrMoscaSom.setEnabled(false);
+}
+
+void Moscas::EscondeAjuda() { lblAjudaMosca->setVisible(false); }
 
 int Moscas::moscaEm(double x, double y) const {
     // The flies' own pixel rectangles, as the pointer meets them on the screen.

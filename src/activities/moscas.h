@@ -41,6 +41,12 @@ public:
     void lblMoscaNovamente_Click();
     void picMosca_MouseMove(int button, int shift, double x, double y);
 
+    // What the window asks of the activity: the panel shown in front, its
+    // share of the return to the menu, and the help timer's tick.
+    void MostraPainel();
+    void VoltarAoMenu();
+    void EscondeAjuda();
+
 private:
     // The end of the game, run by every swat that leaves no fly visible.
     void FimMosca(quint64 jogo);

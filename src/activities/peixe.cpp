@@ -15,6 +15,24 @@ Peixe::Peixe(FrmPrincipal& frm)
         0x00000040u, 0x00C0FFFFu);
 }
 
+void Peixe::MostraPainel() { showInFront(picPeixe); }
+
+// The fish stay where they are on the hidden panel until the next opening.
+void Peixe::VoltarAoMenu() {
+    picPeixe->setVisible(false);
+    blnPeixeIniciado = false;
+    tmrPeixe.setEnabled(false);
+    tmrPeixeMov.setEnabled(false);
+}
+
+void Peixe::EscondeAjuda() { lblAjudaPeixe->setVisible(false); }
+
+void Peixe::Form_KeyDown(int keyCode) {
+    Q_UNUSED(keyCode);
+    // Any key starts a game and the arrows steer the aquarium: they arrive
+    // with the game itself.
+}
+
 void Peixe::IniciaPeixe() {
     // In this order: the fish of the last game unloaded, the flag, the empty
     // aquarium, the first speeds, the catch count, the result labels hidden,

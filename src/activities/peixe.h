@@ -25,6 +25,14 @@ public:
     // Readies a game; the menu runs it with the panel shown, the replay too.
     void IniciaPeixe();
 
+    // What the window asks of the activity: the panel shown in front, its
+    // share of the return to the menu, the help timer's tick, and the keys
+    // while its panel shows.
+    void MostraPainel();
+    void VoltarAoMenu();
+    void EscondeAjuda();
+    void Form_KeyDown(int keyCode);
+
 private:
     FrmPrincipal& frm_;
 };

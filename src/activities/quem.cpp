@@ -13,6 +13,11 @@ Quem::Quem(FrmPrincipal& frm) : frm_(frm) {
                                0x00FFFF80u);
 }
 
+void Quem::MostraPainel() { showInFront(picQuem); }
+void Quem::MostraAjuda() { lblAjudaQuem->setVisible(true); }
+// The whole game stays as it is until the next opening.
+void Quem::VoltarAoMenu() { picQuem->setVisible(false); }
+
 void Quem::IniciaQuem() {
     // The score, the covers, the answer icons and the first deal arrive with
     // the quiz game; the start never touches the balloon.

@@ -21,6 +21,12 @@ public:
     // Starts a new game; the menu runs it before the panel is shown.
     void IniciaQuem();
 
+    // What the window asks of the activity: the panel shown in front with
+    // its balloon, and its share of the return to the menu.
+    void MostraPainel();
+    void MostraAjuda();
+    void VoltarAoMenu();
+
 private:
     FrmPrincipal& frm_;
 };

@@ -12,4 +12,9 @@ SomAnimal::SomAnimal(FrmPrincipal& frm) : frm_(frm) {
                               0x00C00000u, 0x000000FFu);
 }
 
+void SomAnimal::MostraPainel() { showInFront(picSom); }
+void SomAnimal::MostraAjuda() { lblAjudaSom->setVisible(true); }
+void SomAnimal::VoltarAoMenu() { picSom->setVisible(false); }
+void SomAnimal::EscondeAjuda() { lblAjudaSom->setVisible(false); }
+
 }  // namespace tiri

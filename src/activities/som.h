@@ -17,6 +17,13 @@ public:
     PictureBox* picSom = nullptr;
     Label* lblAjudaSom = nullptr;  // shown by the menu at every opening
 
+    // What the window asks of the activity: the panel shown in front with
+    // its balloon, its share of the return to the menu, the help timer's tick.
+    void MostraPainel();
+    void MostraAjuda();
+    void VoltarAoMenu();
+    void EscondeAjuda();
+
 private:
     FrmPrincipal& frm_;
 };

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cmath>
+
 namespace tiri {
 
 namespace {
@@ -72,10 +74,16 @@ void QtPointerMover::mouseEvent(unsigned flags, int dx, int dy) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect g = screen->geometry();
-    // 0..65535 spans the screen's width and height.
-    const int x = g.left() + static_cast<int>(static_cast<qint64>(dx) * g.width() / 65536);
-    const int y = g.top() + static_cast<int>(static_cast<qint64>(dy) * g.height() / 65536);
-    QCursor::setPos(screen, x, y);
+    const QPoint p = pointerPixel(dx, dy, g.size());
+    QCursor::setPos(screen, g.left() + p.x(), g.top() + p.y());
+}
+
+QPoint QtPointerMover::pointerPixel(int dx, int dy, QSize screen) {
+    // 0 to 65535 spans the screen's width and height.  The units were taken
+    // to the nearest whole number, half a unit either way: half a unit more
+    // lands in the pixel that holds the point they were worked out from.
+    const auto pixel = [](int units, int span) { return static_cast<int>(std::floor((units + 0.5) * span / 65535.0)); };
+    return {pixel(dx, screen.width()), pixel(dy, screen.height())};
 }
 
 void QtWebOpener::open(const QString& address) {

@@ -5,6 +5,8 @@
 #include "platform/seams.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
+#include <QSize>
 
 namespace tiri {
 
@@ -39,6 +41,8 @@ private:
 class QtPointerMover final : public PointerMover {
 public:
     void mouseEvent(unsigned flags, int dx, int dy) override;
+    // The pixel of a screen of the given size that dx, dy name.
+    static QPoint pointerPixel(int dx, int dy, QSize screen);
 };
 
 class QtWebOpener final : public WebOpener {

@@ -12,10 +12,10 @@
 namespace tiri {
 
 void FrmPrincipal::tmrAjuda_Timer() {
-    som->lblAjudaSom->setVisible(false);
-    moscas->lblAjudaMosca->setVisible(false);
-    peixe->lblAjudaPeixe->setVisible(false);
-    contar->lblAjudaContar->setVisible(false);
+    som->EscondeAjuda();
+    moscas->EscondeAjuda();
+    peixe->EscondeAjuda();
+    contar->EscondeAjuda();
 }
 
 }  // namespace tiri

@@ -1,11 +1,5 @@
 #include "shell/entrada.h"
 
-#include "activities/comosele.h"
-#include "activities/contar.h"
-#include "activities/moscas.h"
-#include "activities/peixe.h"
-#include "activities/quem.h"
-#include "activities/som.h"
 #include "shell/frm_principal.h"
 #include "shell/menu.h"
 #include "shell/panels.h"
@@ -58,10 +52,8 @@ bool Entrada::SaiEntrada() {
 
 void Entrada::picEntrada_Click() {
     if (!SaiEntrada()) return;
-    const PictureBox* atividades[] = {frm_.moscas->picMosca, frm_.comosele->picComosele, frm_.peixe->picPeixe,
-                                      frm_.quem->picQuem,    frm_.som->picSom,           frm_.contar->picContar};
     bool algumaAberta = false;
-    for (const PictureBox* p : atividades) algumaAberta = algumaAberta || p->Visible();
+    for (const PictureBox* p : frm_.paineisAtividades()) algumaAberta = algumaAberta || p->Visible();
     if (!algumaAberta) frm_.lblVoltar->setVisible(false);
 }
 

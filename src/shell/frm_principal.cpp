@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cmath>
+
 #ifndef TIRI_MAKER_URL
 #define TIRI_MAKER_URL "https://www.velutra.com.br/"
 #endif
@@ -56,6 +58,8 @@ FrmPrincipal::FrmPrincipal(Seams& s)
     quem = std::make_unique<Quem>(*this);
     som = std::make_unique<SomAnimal>(*this);
     contar = std::make_unique<Contar>(*this);
+
+    paineis_ = {moscas->picMosca, comosele->picComosele, peixe->picPeixe, quem->picQuem, som->picSom, contar->picContar};
 
     buildStrip();
     lblVoltar->Click = [this] { lblVoltar_Click(); };
@@ -132,8 +136,27 @@ void FrmPrincipal::Form_Unload() {
 }
 
 void FrmPrincipal::Form_KeyDown(int keyCode, int shift) {
-    Q_UNUSED(keyCode);
     Q_UNUSED(shift);
+    // Only the panels' own visibility counts, the fish first: what lies in
+    // front of them does not matter.
+    if (peixe->picPeixe->Visible()) peixe->Form_KeyDown(keyCode);
+    else if (comosele->picComosele->Visible()) comosele->Form_KeyDown(keyCode);
+}
+
+QPoint FrmPrincipal::unidadesPonteiro(QPointF fundo, QSizeF screen, double x, double y) {
+    // The panel's place in picFundo (390, 350) and picFundo's in the window
+    // (which fills the screen from its top-left corner) add up to 900, 650.
+    const double sx = fundo.x() + 900 + x;
+    const double sy = fundo.y() + 650 + y;
+    // Nearest whole number, halfway to even.
+    const int dx = static_cast<int>(std::nearbyint(sx * 65535 / screen.width()));
+    const int dy = static_cast<int>(std::nearbyint(sy * 65535 / screen.height()));
+    return {dx, dy};
+}
+
+void FrmPrincipal::MovePonteiro(double x, double y) {
+    const QPoint d = unidadesPonteiro(QPointF(picFundo->Left(), picFundo->Top()), screenTwips(), x, y);
+    seams.pointer->mouseEvent(PointerMover::kMouseMove | PointerMover::kMouseAbsolute, d.x(), d.y());
 }
 
 void FrmPrincipal::lblFechar_Click() {

@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 namespace tiri {
@@ -55,6 +56,12 @@ public:
     // The whole part of Rnd() * span + base.
     int RndWhole(int span, int base) { return randomWhole(*seams.random, span, base); }
     QDateTime Now() const { return seams.clock->now(); }
+    // The pointer warp: puts the mouse pointer over the point x, y (twips) of
+    // an activity panel, which lies at 390, 350 inside picFundo.
+    void MovePonteiro(double x, double y);
+    // The same move as the absolute units (0 to 65535 across the screen)
+    // that the pointer seam takes.
+    static QPoint unidadesPonteiro(QPointF fundo, QSizeF screenTwips, double x, double y);
     // The pointer of the design (kind custom, with its picture).
     void setDesignPointer(Control& c, DesignPointer p) { c.setPointer(vbCustom, pointers[p]); }
 
@@ -79,6 +86,8 @@ public:
     std::unique_ptr<Quem> quem;
     std::unique_ptr<SomAnimal> som;
     std::unique_ptr<Contar> contar;
+    // The six activity panels, in the menu's order.
+    const std::array<PictureBox*, 6>& paineisAtividades() const { return paineis_; }
 
     // Events.
     void Form_Load();
@@ -109,6 +118,7 @@ protected:
 
 private:
     void buildStrip();
+    std::array<PictureBox*, 6> paineis_{};
     QImage background_;
     QSize backgroundFull_;
     bool unloaded_ = false;

@@ -59,39 +59,33 @@ void Menu::imgMenu_Click(int index) {
         case 0:
             picMenu->setVisible(false);
             f.moscas->IniciaMosca();
-            f.moscas->picMosca->ZOrder();
-            f.moscas->picMosca->setVisible(true);
+            f.moscas->MostraPainel();
             break;
         case 1:
             picMenu->setVisible(false);
-            f.comosele->picComosele->ZOrder();
-            f.comosele->picComosele->setVisible(true);
+            f.comosele->MostraPainel();
             f.comosele->IniciaComoSeLe();
             break;
         case 2:
             picMenu->setVisible(false);
-            f.peixe->picPeixe->ZOrder();
-            f.peixe->picPeixe->setVisible(true);
+            f.peixe->MostraPainel();
             f.peixe->IniciaPeixe();
             break;
         case 3:
             picMenu->setVisible(false);
             f.quem->IniciaQuem();
-            f.quem->picQuem->ZOrder();
-            f.quem->picQuem->setVisible(true);
-            f.quem->lblAjudaQuem->setVisible(true);
+            f.quem->MostraPainel();
+            f.quem->MostraAjuda();
             break;
         case 4:
             // The sounds board has no start procedure.
             picMenu->setVisible(false);
-            f.som->picSom->ZOrder();
-            f.som->picSom->setVisible(true);
-            f.som->lblAjudaSom->setVisible(true);
+            f.som->MostraPainel();
+            f.som->MostraAjuda();
             break;
         case 5:
             picMenu->setVisible(false);
-            f.contar->picContar->ZOrder();
-            f.contar->picContar->setVisible(true);
+            f.contar->MostraPainel();
             f.contar->IniciaContar();
             break;
         default:

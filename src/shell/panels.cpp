@@ -11,6 +11,11 @@ PictureBox* makePanel(QWidget* parent, const QString& designFile, quint32 backCo
     return p;
 }
 
+void showInFront(PictureBox* panel) {
+    panel->ZOrder();
+    panel->setVisible(true);
+}
+
 QImage designPicture(const QString& file) { return loadPicture(QStringLiteral(":/design/") + file); }
 
 }  // namespace tiri

@@ -12,6 +12,9 @@ constexpr double kPanelLeft = 390, kPanelTop = 350, kPanelWidth = 10790, kPanelH
 // (":/design/<file>", decoded when first painted) over its back colour.
 PictureBox* makePanel(QWidget* parent, const QString& designFile, quint32 backColor = 0x80000005u);
 
+// Brings a panel in front of the others and shows it.
+void showInFront(PictureBox* panel);
+
 // A picture of the window's design.
 QImage designPicture(const QString& file);
 
