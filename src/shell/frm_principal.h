@@ -51,6 +51,8 @@ public:
         ParaSom();
         TocaSom(name, QStringLiteral("SOM"));
     }
+    // Handles the pending window events once (the fish and cow drags do).
+    void DoEvents() { seams.events->doEvents(); }
     void Randomize() { seams.random->reseed(); }
     float Rnd() { return seams.random->next(); }
     // The whole part of Rnd() * span + base.
