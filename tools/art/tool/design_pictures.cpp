@@ -707,7 +707,7 @@ QImage meadowWithPen(Art& art) {
     // the meadow, then the pen's grass a little brighter
     p.fillRect(QRectF(0, horizon, kPanelW, kPanelH - horizon), pal::green);
     inkLine(p, QPointF(-5, horizon), QPointF(kPanelW + 5, horizon), pal::ink, kLine);
-    p.fillRect(QRectF(427, 185, kPanelW - 427, 260), QColor(0x8d, 0xd1, 0x62));
+    p.fillRect(QRectF(427, 185, kPanelW - 427, 259), QColor(0x8d, 0xd1, 0x62));
     for (int i = 0; i < 10; ++i) tuft(p, QPointF(30 + i * 40 + (i % 2) * 12, 215 + (i * 53) % 230), 14, pal::darkGreen, 2);
     for (int i = 0; i < 5; ++i) flower(p, QPointF(60 + i * 80, 460 + (i % 2) * 10), 6, i % 2 ? pal::yellow : pal::pink, 1.8);
     for (int i = 0; i < 6; ++i) tuft(p, QPointF(460 + i * 42, 230 + (i * 61) % 190), 12, pal::darkGreen, 2);
@@ -736,10 +736,14 @@ QImage meadowWithPen(Art& art) {
     tail.lineTo(560, 96);
     tail.closeSubpath();
     ink(p, b.united(tail), Qt::white, kLine);
-    // the pen's fence: left side at x 427 from y 185 to 445, bottom at y 445
-    fenceRun(p, QPointF(427, 196), QPointF(580, 196), 26, 38, 2.4);
-    fenceRun(p, QPointF(427, 196), QPointF(427, 445), 34, 32, 2.4);
-    fenceRun(p, QPointF(427, 452), QPointF(kPanelW + 8, 452), 40, 40, 2.6);
+    // The pen's fence. A cow (73x44 on the panel) counts while its top-left
+    // corner lies at x >= 427 and y <= 400, so a counted cow covers columns
+    // 427 on and rows up to 443: the left fence ends at column 426 and the
+    // bottom fence begins at row 444. A cow a pixel further left or lower
+    // already stands on the fence, one further still in front of it.
+    fenceInside(p, QRectF(413, 170, 167, 26), false, 38, 2.4);
+    fenceInside(p, QRectF(413, 184, 14, 260), true, 30, 2.4);
+    fenceInside(p, QRectF(408, 444, kPanelW + 8 - 408, 32), false, 40, 2.6);
     // the count's sign at the pen's lower right corner: (648,424) 57x49
     inkRoundRect(p, QRectF(642, 418, 69, 61), 8, QColor(0x6b, 0x3a, 0x1c), kLine);
     inkRoundRect(p, QRectF(647, 423, 59, 51), 6, QColor(0x4a, 0x28, 0x12), 0);

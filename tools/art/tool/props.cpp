@@ -310,6 +310,29 @@ void fenceRun(QPainter& p, QPointF a, QPointF b, double postH, double gap, doubl
     }
 }
 
+void fenceInside(QPainter& p, const QRectF& box, bool alongHeight, double gap, double line) {
+    const QColor wood = pal::lightBrown, rail = darker(wood, 0.08);
+    const QRectF in = box.adjusted(line / 2, line / 2, -line / 2, -line / 2);  // the shapes' edges, the outline round them
+    if (!alongHeight) {
+        const double h = in.height(), pw = std::min(h * 0.3, gap * 0.5);
+        inkRoundRect(p, QRectF(in.left(), in.top(), in.width(), h * 0.24), h * 0.06, rail, line);
+        inkRoundRect(p, QRectF(in.left(), in.top() + h * 0.52, in.width(), h * 0.22), h * 0.06, rail, line);
+        const int n = std::max(1, int(std::lround((in.width() - pw) / gap)));
+        for (int i = 0; i <= n; ++i) {
+            const double x = in.left() + (in.width() - pw) * i / n;
+            inkRoundRect(p, QRectF(x, in.top(), pw, h), pw * 0.3, wood, line);
+        }
+    } else {
+        const double w = in.width(), postH = std::min(w * 1.6, gap * 0.7);
+        inkRoundRect(p, QRectF(in.left() + w * 0.3, in.top(), w * 0.4, in.height()), w * 0.15, rail, line);
+        const int n = std::max(1, int(std::lround((in.height() - postH) / gap)));
+        for (int i = 0; i <= n; ++i) {
+            const double y = in.top() + (in.height() - postH) * i / n;
+            inkRoundRect(p, QRectF(in.left(), y, w, postH), w * 0.3, wood, line);
+        }
+    }
+}
+
 void musicNote(QPainter& p, QPointF head, double s, QColor c, double line, bool twin) {
     // s: height of the note
     const double hr = s * 0.2;

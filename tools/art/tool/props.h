@@ -54,6 +54,12 @@ void butterfly(QPainter& p, QPointF c, double s, QColor wings, double line);
 // A wooden fence: posts every `gap` pixels from a to b (a horizontal or
 // vertical run), two rails.
 void fenceRun(QPainter& p, QPointF a, QPointF b, double postH, double gap, double line);
+// A wooden fence drawn wholly inside `box`, outlines included, for a fence
+// whose edge must fall on an exact pixel. Across: seen from the front, its
+// top rail and flat-topped posts flush with the box's top, posts every about
+// `gap` pixels. Along the height (`alongHeight`): a run going away from the
+// viewer, a rail down the box's middle with posts one above the other.
+void fenceInside(QPainter& p, const QRectF& box, bool alongHeight, double gap, double line);
 void musicNote(QPainter& p, QPointF head, double s, QColor c, double line, bool twin = false);
 void loudspeaker(QPainter& p, const QRectF& r, double line, bool facingRight = true);
 void questionMark(QPainter& p, const QRectF& box, QColor fill, double outline);
