@@ -594,6 +594,85 @@ void quiz(Art& art) {
 
 // ---------------------------------------------------------------- sounds
 
+// Draws the SVG so that `part` of its view box (in view-box units) fills
+// `target` exactly, mirrored about the part's middle when asked. A target of
+// another shape than the part stretches the drawing.
+void drawPart(Art& art, QPainter& p, const QString& name, const QRectF& part, const QRectF& target, bool mirror = false) {
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / part.width(), target.height() / part.height());
+    p.translate(-part.topLeft());
+    if (mirror) {
+        p.translate(part.center().x(), 0);
+        p.scale(-1, 1);
+        p.translate(-part.center().x(), 0);
+    }
+    art.drawSvg(p, name, QRectF(QPointF(0, 0), art.svgSize(name)));
+    p.restore();
+}
+
+// Where a drawing of `part`'s shape stands: `width` pixels wide, its height
+// stretched by `stretch`, its bottom at `foot`, its left edge at `left`.
+QRectF standing(const QRectF& part, double width, double stretch, double left, double foot) {
+    const double h = part.height() * width / part.width() * stretch;
+    return QRectF(left, foot - h, width, h);
+}
+
+// The nine animals of the sounds board, each filling its hot zone (the
+// zone less a pixel all round). Where a zone is much taller or wider than
+// the animal, the animal is drawn a little taller or wider than its source
+// and its young stand with it, so that the zone holds animals from side to
+// side and top to bottom and nothing of them lies outside it.
+void farmAnimals(Art& art, QPainter& p) {
+    const auto inner = [](double x, double y, double w, double h) { return QRectF(x, y, w, h).adjusted(1, 1, -1, -1); };
+    const QString cow = QStringLiteral("animals/cow"), dog = QStringLiteral("animals/dog"), sheep = QStringLiteral("animals/sheep"),
+                  owl = QStringLiteral("animals/owl"), duck = QStringLiteral("animals/duck"), cat = QStringLiteral("animals/cat");
+    art.drawContent(p, cow, inner(0, 200, 263, 206), Qt::AlignBottom | Qt::AlignHCenter);
+    art.drawContent(p, QStringLiteral("animals/rooster"), inner(16, 56, 103, 123), Qt::AlignBottom | Qt::AlignHCenter);
+    art.drawContent(p, QStringLiteral("animals/bird"), inner(168, 16, 99, 85), Qt::AlignCenter);
+    art.drawContent(p, QStringLiteral("animals/frog"), inner(632, 352, 76, 54), Qt::AlignBottom | Qt::AlignHCenter);
+    {  // the dog sitting, her puppy in front of her hiding her paws
+        const QRectF z = inner(472, 240, 113, 225), c = art.svgContent(dog);
+        const double stretch = 1.12;
+        const QRectF mother = standing(c, z.width(), stretch, z.left(), 0);
+        drawPart(art, p, dog, c, mother.translated(0, z.top() - mother.top()));
+        const double pw = 72;
+        drawPart(art, p, dog, c, standing(c, pw, stretch, z.center().x() - pw / 2, z.bottom()), true);
+    }
+    {  // two sheep, the one behind standing on the far side of the other
+        const QRectF z = inner(304, 248, 75, 141), c = art.svgContent(sheep);
+        const double stretch = 1.2;
+        const QRectF front = standing(c, z.width(), stretch, z.left(), z.bottom());
+        const double bw = 64;
+        drawPart(art, p, sheep, c, standing(c, bw, stretch, z.right() - bw, front.top() + 30));
+        drawPart(art, p, sheep, c, front, true);
+    }
+    {  // the duck with her duckling behind her
+        const QRectF z = inner(312, 400, 109, 62), c = art.svgContent(duck);
+        const QRectF mother = standing(c, z.height() * c.width() / c.height() * 1.1, 1 / 1.1, 0, z.bottom());
+        drawPart(art, p, duck, c, mother.translated(z.right() - mother.width(), 0));
+        drawPart(art, p, duck, c, standing(c, 36, 1, z.left(), z.bottom()));
+    }
+    {  // the cat on the fence with her kitten
+        const QRectF z = inner(400, 128, 103, 66), c = art.svgContent(cat);
+        drawPart(art, p, cat, c, standing(c, z.height() * c.width() / c.height(), 1, z.left(), z.bottom()), true);
+        const double kw = 36;
+        drawPart(art, p, cat, c, standing(c, kw, 1, z.right() - kw, z.bottom()));
+    }
+    {  // the owl on her branch: her body (the source's wings, ear tufts and
+       // feet, without the branch) fills the zone, the branch runs out of it
+       // into the tree, which stands in front of the branch's end
+        const QRectF z = inner(640, 8, 67, 95), whole = art.svgContent(owl);
+        const QRectF body(72, 40, 368, 430);  // in the source's view box
+        const QRectF target = standing(body, z.width(), 1.15, z.left(), z.bottom());
+        const double kx = target.width() / body.width(), ky = target.height() / body.height();
+        drawPart(art, p, owl, whole,
+                 QRectF(target.left() + (whole.left() - body.left()) * kx, target.top() + (whole.top() - body.top()) * ky, whole.width() * kx,
+                        whole.height() * ky));
+        inkRoundRect(p, QRectF(709, 60, 20, 200), 6, pal::brown, kLine);
+    }
+}
+
 QImage farm(Art& art) {
     QImage img = canvas(kPanelW, kPanelH);
     QPainter p(&img);
@@ -650,9 +729,6 @@ QImage farm(Art& art) {
     inkRoundRect(p, QRectF(384, 202, 136, 10), 3, pal::lightBrown, kLine);
     inkRoundRect(p, QRectF(384, 220, 136, 10), 3, pal::lightBrown, kLine);
     for (double x : {392.0, 451.0, 510.0}) inkRoundRect(p, QRectF(x - 5, 194, 10, 44), 3, pal::lightBrown, kLine);
-    // the tree whose branch the owl perches on, at the right edge
-    inkRoundRect(p, QRectF(709, 60, 20, 200), 6, pal::brown, kLine);
-    inkRoundRect(p, QRectF(628, 104, 92, 11), 5, pal::brown, kLine);
     // the ponds of the duck and of the frog
     inkEllipse(p, QPointF(366, 482), 80, 18, pal::lightBlue, kLine);
     inkEllipse(p, QPointF(366, 479), 54, 7, QColor(0xb8, 0xe0, 0xf2), 0);
@@ -667,20 +743,7 @@ QImage farm(Art& art) {
         else tuft(p, f, 16, pal::darkGreen, 2);
         ++n;
     }
-    // the nine animals, each within its place
-    struct Place { const char* svg; QRectF zone; bool mirror; };
-    const Place animals[] = {
-        {"cow", {0, 200, 263, 206}, false},     {"dog", {472, 240, 113, 225}, false}, {"rooster", {16, 56, 103, 123}, false},
-        {"bird", {168, 16, 99, 85}, false},     {"frog", {632, 352, 76, 54}, false},  {"cat", {400, 128, 103, 66}, false},
-        {"duck", {312, 400, 109, 62}, false},   {"sheep", {304, 248, 75, 141}, true}, {"owl", {640, 8, 67, 95}, false},
-    };
-    for (const Place& a : animals) {
-        const QString svg = QStringLiteral("animals/%1").arg(QLatin1String(a.svg));
-        const Qt::Alignment align = QLatin1String(a.svg) == QLatin1String("bird") ? Qt::AlignCenter : (Qt::AlignBottom | Qt::AlignHCenter);
-        const QRectF drawn = art.drawContent(p, svg, a.zone.adjusted(1, 1, -1, -1), align, a.mirror);
-        if (!(align & Qt::AlignBottom)) continue;
-        Q_UNUSED(drawn);
-    }
+    farmAnimals(art, p);
     p.end();
     return img;
 }
