@@ -566,6 +566,8 @@ TEST_F(Shell, TheBalloonsKeepTheirDesign) {
         const char* caption;
         QColor text, back;
     } cases[] = {
+        {f.moscas->lblAjudaMosca, f.moscas->picMosca, 5880, 1000, 4740, 270, "Utilize o mouse para capturar as moscas.",
+         QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x00, 0xFF)},
         {f.peixe->lblAjudaPeixe, f.peixe->picPeixe, 4800, 990, 4815, 465,
          "Capture o máximo de peixe que conseguir. Utilize as setas ou o mouse sobre o aquário.",
          QColor(0x40, 0x00, 0x00), QColor(0xFF, 0xFF, 0xC0)},

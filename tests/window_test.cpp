@@ -11,7 +11,9 @@
 #include "activities/quem.h"
 #include "activities/som.h"
 
+#include <QFontInfo>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,7 +111,7 @@ TEST(Design, TheStripLabels) {
     }
 }
 
-TEST(Pointers, EachDesignPointerHasItsHotspot) {
+TEST(Pointers, EachDesignPointerIsItsPictureWithTheHotspotOnWhatItPointsWith) {
     struct Case {
         DesignPointer p;
         QPoint hot;
@@ -119,8 +121,37 @@ TEST(Pointers, EachDesignPointerHasItsHotspot) {
                  {DesignPointer::Certo, {9, 8}},     {DesignPointer::Errado, {15, 15}}};
     Pointers pointers;
     for (const Case& c : cases) {
-        EXPECT_EQ(Pointers::hotspot(c.p), c.hot);
-        if (pointers[c.p].shape() == Qt::BitmapCursor) EXPECT_EQ(pointers[c.p].hotSpot(), c.hot);
+        SCOPED_TRACE(Pointers::file(c.p).toStdString());
+        const QCursor& cursor = pointers[c.p];
+        // The real cursor carries its own picture, read from the design's file.
+        ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), c.hot);
+        const QImage file = loadPicture(QStringLiteral(":/design/") + Pointers::file(c.p));
+        ASSERT_FALSE(file.isNull());
+        EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  file.convertToFormat(QImage::Format_ARGB32));
+        // The hotspot lies within the drawing (a fingertip, a centre), not
+        // out in the transparent surround.
+        QRect drawing;
+        for (int y = 0; y < file.height(); ++y)
+            for (int x = 0; x < file.width(); ++x)
+                if (qAlpha(file.pixel(x, y)) > 128) drawing |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(drawing.contains(c.hot)) << drawing.x() << "," << drawing.y() << " " << drawing.width() << "x"
+                                             << drawing.height();
+    }
+}
+
+TEST(Fonts, EachDesignFontIsDrawnWithTheFreeFamilyThatStandsForIt) {
+    struct Case {
+        const char* design;
+        const char* drawn;
+    } cases[] = {{"Comic Sans MS", "Comic Neue"},    {"Verdana", "DejaVu Sans"},
+                 {"MS Sans Serif", "DejaVu Sans"},   {"Arial", "Liberation Sans"},
+                 {"Monotype Corsiva", "Z003"}};
+    for (const Case& c : cases) {
+        const QFontInfo used(makeFont({QString::fromLatin1(c.design), 12, true}));
+        // The family as fontconfig names it, without its foundry.
+        EXPECT_EQ(used.family().section(QStringLiteral(" ["), 0, 0), QString::fromLatin1(c.drawn)) << c.design;
     }
 }
 
@@ -177,7 +208,17 @@ TEST(Close, TheXStopsTheSoundAndClosesTheWindow) {
     ASSERT_NE(h.fakes.wave.playing, nullptr);
     QSignalSpy quit(QCoreApplication::instance(), &QCoreApplication::aboutToQuit);
     const QPoint x = h.frm->lblFechar->mapTo(h.frm.get(), h.frm->lblFechar->rect().center());
-    QTest::mouseClick(h.frm->windowHandle(), Qt::LeftButton, {}, x);
+    // The program's event loop runs, and the click on "X" is what ends it.
+    QTimer click;
+    click.setSingleShot(true);
+    QObject::connect(&click, &QTimer::timeout, [&] { QTest::mouseClick(h.frm->windowHandle(), Qt::LeftButton, {}, x); });
+    click.start(0);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    giveUp.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(quit.count(), 1);
     EXPECT_FALSE(h.frm->isVisible());
     EXPECT_EQ(h.fakes.wave.events.back().kind, RecordingWaveOutput::Event::Stop);
     EXPECT_EQ(h.fakes.wave.playing, nullptr);

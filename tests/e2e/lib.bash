@@ -5,6 +5,7 @@
 set -euo pipefail
 
 E2E_DIR=$(mktemp -d)
+E2E_ASSETS="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../assets" && pwd)"
 E2E_PIDS=()
 E2E_FAILED=0
 
@@ -86,7 +87,8 @@ PY
 
 # Starts the program; its output goes to $E2E_DIR/out.log.
 e2e_start_game() {
-  "$GAME" >"$E2E_DIR/out.log" 2>&1 &
+  # Always the X server started here, whatever platform the caller's session names.
+  QT_QPA_PLATFORM=xcb "$GAME" >"$E2E_DIR/out.log" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=($GAME_PID)
 }
@@ -118,6 +120,18 @@ e2e_wait_exit() {
 # Screen pixel of a point given in twips inside picFundo, on the 1024 x 768
 # screen, where the game places picFundo at 1805, 1205 twips.
 px() { echo $(( (1805 + $1) / 15 )) $(( (1205 + $2) / 15 )); }
+
+# Which activity backdrop the panel area of a screenshot shows: the name of
+# the design picture nearest to it (by RMSE), among the six activities'.
+e2e_panel_shown() {
+  local shot=$1 best="" bestd=999999 name d crop="$E2E_DIR/panel-crop.png"
+  convert "$shot" -crop 719x487+146+104 +repage "$crop"
+  for name in picMosca picComosele picPeixe picQuem picSom picContar; do
+    d=$({ compare -metric RMSE "$crop" "$E2E_ASSETS/design/$name.jpg" null: 2>&1 || true; } | awk '{print int($1)}')
+    if [ "$d" -lt "$bestd" ]; then bestd=$d; best=$name; fi
+  done
+  echo "$best"
+}
 
 e2e_screenshot() { import -window root "$1" 2>/dev/null; }
 

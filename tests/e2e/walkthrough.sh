@@ -46,6 +46,7 @@ differs() { # how many pixels of the panel area differ between two screenshots
 # Every activity from the menu, and back.
 icons=("2085 2775" "5445 2430" "9045 3202" "1807 5700" "5445 5205" "8940 6030")
 names=(mosca comosele peixe quem somanimal contar)
+backdrops=(picMosca picComosele picPeixe picQuem picSom picContar)
 for i in 0 1 2 3 4 5; do
   read -r ix iy <<<"${icons[$i]}"
   read -r x y < <(panel "$ix" "$iy")
@@ -55,6 +56,8 @@ for i in 0 1 2 3 4 5; do
   keep "$E2E_DIR/open$i.png"
   d=$(differs "$E2E_DIR/menu.png" "$E2E_DIR/open$i.png")
   [ "$d" -gt 20000 ] && ok "${names[$i]} opens ($d pixels changed)" || fail "${names[$i]} did not open ($d)"
+  shown=$(e2e_panel_shown "$E2E_DIR/open$i.png")
+  [ "$shown" = "${backdrops[$i]}" ] && ok "icon $i shows the ${names[$i]} panel" || fail "icon $i shows $shown, not ${backdrops[$i]}"
   voltar
   go "$bx" "$by"
   e2e_screenshot "$E2E_DIR/back$i.png"
