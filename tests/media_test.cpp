@@ -15,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "support.h"
@@ -313,4 +317,259 @@ TEST(WaveFormat, AMixerGivenBadBytesOrClearedPlaysSilence) {
     std::vector<qint16> out(256, 1);
     mixer.render(out.data(), 256);
     EXPECT_EQ(std::count(out.begin(), out.end(), 0), 256);
+}
+
+namespace {
+// An output stream that plays as the test says: it holds up to 25 ms, drain()
+// plays some of it, and it keeps every sample it was ever given.  Like a
+// server short of room, it takes at most 100 bytes a call.
+class FakeStream final : public StreamPort {
+public:
+    FakeStream(int rate = 44100, int channels = 1) : rate_(rate), channels_(channels) {}
+    bool available = true;   // a device to open
+    bool breaks = false;     // the server goes away: writes fail
+    int opens = 0, closes = 0;
+    bool isOpen = false;
+    std::vector<qint16> written;
+    size_t openedAt = 0;               // where the stream opened last, in written
+    std::function<void()> onOpen, onClose;  // what the game's thread does meanwhile
+
+    bool open() override {
+        ++opens;
+        if (onOpen) onOpen();
+        if (!available) return false;
+        isOpen = true;
+        queued_ = 0;
+        openedAt = written.size();
+        return true;
+    }
+    void close() override {
+        ++closes;
+        if (onClose) onClose();
+        isOpen = false;
+    }
+    int rate() const override { return rate_; }
+    int channels() const override { return channels_; }
+    qint64 bytesFree() override { return isOpen && !breaks ? capacity() - queued_ : -1; }
+    qint64 write(const char* data, qint64 size) override {
+        if (!isOpen || breaks) return -1;
+        const qint64 n = std::min<qint64>({size, capacity() - queued_, 100}) & ~qint64(1);
+        const auto* s = reinterpret_cast<const qint16*>(data);
+        written.insert(written.end(), s, s + n / 2);
+        queued_ += n;
+        return n;
+    }
+    void drain(int ms) { queued_ = qMax<qint64>(0, queued_ - bytes(ms)); }
+
+private:
+    qint64 bytes(int ms) const { return qint64(rate_) * ms / 1000 * 2 * channels_; }
+    qint64 capacity() const { return bytes(25); }
+    int rate_, channels_;
+    qint64 queued_ = 0;
+};
+
+// A wave whose every sample differs from its neighbours and from silence:
+// a clipped or delayed beginning shows.
+QByteArray rampWave(int frames, int rate = 22050) {
+    QByteArray data(frames, '\0');
+    for (int i = 0; i < frames; ++i) data[i] = static_cast<char>(129 + i % 120);
+    return makeWave(1, 1, rate, 8, data);
+}
+
+WaveInfo info(const QByteArray& wav) { return parseWave(wav.constData(), wav.size()); }
+
+// The first samples the stream must hear of a wave, from its first frame.
+std::vector<qint16> beginning(const QByteArray& wav, const FakeStream& port, int frames) {
+    WaveMixer m;
+    m.setFormat(port.rate(), port.channels());
+    m.setWave(info(wav));
+    std::vector<qint16> out(static_cast<size_t>(frames) * port.channels());
+    m.render(out.data(), frames);
+    return out;
+}
+
+std::vector<qint16> from(const std::vector<qint16>& v, size_t at, size_t n) {
+    at = qMin(at, v.size());
+    return {v.begin() + at, v.begin() + qMin(at + n, v.size())};
+}
+
+size_t firstSound(const std::vector<qint16>& v, size_t at) {
+    while (at < v.size() && v[at] == 0) ++at;
+    return at;
+}
+
+// The stream's thread, with the time in the test's hands: rounds every 4 ms.
+struct Rounds {
+    WaveStream& stream;
+    FakeStream& port;
+    qint64 now = 0;
+    void run(int ms) {
+        for (const qint64 end = now + ms; now < end;) {
+            now += WaveStream::kFeedMs;
+            port.drain(WaveStream::kFeedMs);
+            stream.feed(port, now);
+        }
+    }
+};
+}  // namespace
+
+TEST(WaveStream, OpensForASoundAndClosesAfterASecondOfSilenceThenSleeps) {
+    WaveStream stream;
+    FakeStream port(48000, 2);  // the wave is given before the stream's format is known
+    Rounds rounds{stream, port};
+    EXPECT_TRUE(stream.asleep());
+    rounds.run(200);
+    EXPECT_EQ(port.opens, 0) << "no stream before the first sound";
+
+    const QByteArray wav = rampWave(2205);  // 0.1 s
+    stream.play(info(wav));
+    EXPECT_FALSE(stream.asleep());
+    rounds.run(4);
+    ASSERT_TRUE(port.isOpen);
+    // Played out, then silence; the stream stays open for a second of it.
+    qint64 lastSound = 0;
+    size_t seen = 0;
+    while (port.closes == 0 && rounds.now < 5000) {
+        rounds.run(4);
+        for (; seen < port.written.size(); ++seen)
+            if (port.written[seen] != 0) lastSound = rounds.now;
+    }
+    const size_t length = 4800 * 2;  // 0.1 s, both channels
+    EXPECT_EQ(from(port.written, 0, length), beginning(wav, port, 4800));
+    const size_t after = length + 2;  // resampled, it may end a frame later
+    EXPECT_EQ(std::count(port.written.begin() + after, port.written.end(), 0), qint64(port.written.size() - after));
+    EXPECT_GE(rounds.now - lastSound, WaveStream::kIdleMs);
+    EXPECT_LE(rounds.now - lastSound, WaveStream::kIdleMs + 30);
+    EXPECT_EQ(port.closes, 1);
+    EXPECT_TRUE(stream.asleep());
+    const size_t before = port.written.size();
+    rounds.run(60000);
+    EXPECT_EQ(port.written.size(), before) << "nothing is fed while asleep";
+    EXPECT_EQ(port.opens, 1);
+}
+
+TEST(WaveStream, AWaveStartsFromItsFirstFrameWhateverTheStreamWasDoing) {
+    const QByteArray first = rampWave(4410), wav = rampWave(3000, 11025);
+    struct Case {
+        const char* what;
+        int rate, channels;
+        // Brings the stream to the moment of the play(); returns true when
+        // that play() is left to it (made from inside the stream's calls).
+        std::function<bool(WaveStream&, FakeStream&, Rounds&)> before;
+    } cases[] = {
+        {"after a minute asleep, on a 48000 Hz stereo stream", 48000, 2,
+         [&](WaveStream& s, FakeStream&, Rounds& r) {
+             s.play(info(first));
+             r.run(61000);
+             return false;
+         }},
+        {"on the open stream, half a second after a stop", 44100, 1,
+         [&](WaveStream& s, FakeStream&, Rounds& r) {
+             s.play(info(first));
+             r.run(50);
+             s.stop();
+             r.run(500);
+             return false;
+         }},
+        {"cutting the wave that plays", 44100, 1,
+         [&](WaveStream& s, FakeStream&, Rounds& r) {
+             s.play(info(first));
+             r.run(50);
+             return false;
+         }},
+        {"while the stream closes", 44100, 1,
+         [&](WaveStream& s, FakeStream& p, Rounds& r) {
+             p.onClose = [&] { s.play(info(wav)); };
+             s.play(info(first));
+             while (p.closes == 0 && r.now < 5000) r.run(4);
+             return true;
+         }},
+        {"while the stream opens for another wave", 44100, 1,
+         [&](WaveStream& s, FakeStream& p, Rounds&) {
+             p.onOpen = [&] { s.play(info(wav)); };
+             s.play(info(first));
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        WaveStream stream;
+        FakeStream port(c.rate, c.channels);
+        Rounds rounds{stream, port};
+        const bool playedInside = c.before(stream, port, rounds);
+        const size_t mark = port.written.size();
+        if (!playedInside) stream.play(info(wav));
+        rounds.run(8);
+        port.onOpen = port.onClose = nullptr;
+        rounds.run(300);
+        ASSERT_TRUE(port.isOpen) << c.what;
+        const size_t start = firstSound(port.written, qMax(mark, port.openedAt));
+        const int frames = c.rate / 20;  // its first 50 ms
+        EXPECT_EQ(from(port.written, start, frames * c.channels), beginning(wav, port, frames)) << c.what;
+        if (port.opens > 1 || playedInside) EXPECT_EQ(start, port.openedAt) << c.what << ": silence before it";
+    }
+}
+
+TEST(WaveStream, WithoutADeviceAWaveIsDroppedAndNothingRetriesUntilTheNextSound) {
+    WaveStream stream;
+    FakeStream port;
+    Rounds rounds{stream, port};
+    port.available = false;
+    const QByteArray wav = rampWave(2205);
+    stream.play(info(wav));
+    rounds.run(2000);
+    EXPECT_EQ(port.opens, 1);
+    EXPECT_TRUE(port.written.empty());
+    EXPECT_TRUE(stream.asleep());
+
+    port.available = true;
+    stream.play(info(wav));
+    rounds.run(20);
+    EXPECT_EQ(port.opens, 2);
+    EXPECT_EQ(from(port.written, 0, 800), beginning(wav, port, 800));
+
+    // The server goes away in the middle of the sound: the stream closes,
+    // one attempt to open another finds no device, and the thread sleeps.
+    port.breaks = true;
+    port.available = false;
+    rounds.run(40);
+    EXPECT_EQ(port.closes, 1);
+    EXPECT_EQ(port.opens, 3);
+    EXPECT_TRUE(stream.asleep());
+}
+
+TEST(WaveStream, TheThreadSleepsWithoutWakingUpUntilThePlayAndEndsOnQuit) {
+    WaveStream stream;
+    // Plays instantly: every round finds the stream empty.
+    struct Instant final : StreamPort {
+        bool open() override { return true; }
+        void close() override {}
+        int rate() const override { return 44100; }
+        int channels() const override { return 1; }
+        qint64 bytesFree() override { return 4096; }
+        qint64 write(const char*, qint64 size) override { return size; }
+    } port;
+    // Every round is 100 ms later than the one before.
+    std::atomic<int> rounds{0};
+    std::thread thread([&] {
+        while (stream.wait()) stream.feed(port, 100 * ++rounds);
+    });
+    auto within5s = [](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(rounds, 0) << "asleep from the start";
+
+    const QByteArray wav = rampWave(2205);
+    stream.play(info(wav));
+    EXPECT_TRUE(within5s([&] { return stream.asleep(); }));
+    const int asleepAt = rounds;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(rounds, asleepAt) << "woke up while asleep";
+
+    stream.play(info(wav));
+    EXPECT_TRUE(within5s([&] { return rounds > asleepAt; }));
+    stream.quit();
+    thread.join();
 }

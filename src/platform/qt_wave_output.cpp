@@ -7,13 +7,13 @@
 #include <QMediaDevices>
 #include <QtEndian>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QTimer>
 
+#include <chrono>
 #include <cstring>
-#include <mutex>
-#include <vector>
+#include <latch>
 
 namespace tiri {
 
@@ -56,6 +56,7 @@ WaveInfo parseWave(const char* bytes, qsizetype size) {
 void WaveMixer::setFormat(int outRate, int outChannels) {
     outRate_ = outRate;
     outChannels_ = outChannels;
+    step_ = wave_.valid() && outRate_ > 0 ? static_cast<double>(wave_.rate) / outRate_ : 0;
 }
 
 void WaveMixer::setWave(const WaveInfo& w) {
@@ -64,7 +65,8 @@ void WaveMixer::setWave(const WaveInfo& w) {
     step_ = w.valid() && outRate_ > 0 ? static_cast<double>(w.rate) / outRate_ : 0;
 }
 
-void WaveMixer::render(qint16* dst, qint64 frames) {
+bool WaveMixer::render(qint16* dst, qint64 frames) {
+    bool sounded = false;
     for (qint64 i = 0; i < frames; ++i) {
         qint16 v = 0;
         if (wave_.valid()) {
@@ -77,10 +79,12 @@ void WaveMixer::render(qint16* dst, qint64 frames) {
                 const double b = k + 1 < wave_.frames ? sample(k + 1) : a;
                 v = static_cast<qint16>(a + (b - a) * frac);
                 pos_ += step_;
+                sounded = true;
             }
         }
         for (int c = 0; c < outChannels_; ++c) *dst++ = v;
     }
+    return sounded;
 }
 
 double WaveMixer::sample(qint64 frame) const {
@@ -95,127 +99,221 @@ double WaveMixer::sample(qint64 frame) const {
     return sum / wave_.channels;
 }
 
+// ---------------------------------------------------------------- WaveStream
+
+void WaveStream::play(const WaveInfo& w) {
+    std::lock_guard<std::mutex> g(lock_);
+    if (!w.valid()) {
+        mixer_.clear();
+        return;
+    }
+    mixer_.setWave(w);
+    kicked_ = true;
+    wake_.notify_all();
+}
+
+void WaveStream::stop() {
+    std::lock_guard<std::mutex> g(lock_);
+    mixer_.clear();
+}
+
+void WaveStream::quit() {
+    std::lock_guard<std::mutex> g(lock_);
+    quit_ = true;
+    wake_.notify_all();
+}
+
+bool WaveStream::asleep() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return asleepLocked();
+}
+
+bool WaveStream::wait() {
+    std::unique_lock<std::mutex> g(lock_);
+    if (asleepLocked())
+        wake_.wait(g, [this] { return quit_ || !asleepLocked(); });
+    else
+        wake_.wait_for(g, std::chrono::milliseconds(kFeedMs), [this] { return quit_ || kicked_; });
+    kicked_ = false;
+    return !quit_;
+}
+
+void WaveStream::closeLocked(std::unique_lock<std::mutex>& g, StreamPort& port) {
+    // The server may take a while: play() and stop() go on meanwhile, and a
+    // wave given now opens a new stream in the next round.
+    g.unlock();
+    port.close();
+    g.lock();
+    open_ = false;
+    pending_.clear();
+}
+
+void WaveStream::feed(StreamPort& port, qint64 nowMs) {
+    std::unique_lock<std::mutex> g(lock_);
+    if (!open_) {
+        if (!mixer_.playing()) return;
+        g.unlock();
+        const bool opened = port.open();
+        g.lock();
+        if (!opened) {
+            // No device: the wave plays nothing, and the next play() tries again.
+            mixer_.clear();
+            return;
+        }
+        open_ = true;
+        pending_.clear();
+        mixer_.setFormat(port.rate(), port.channels());
+        lastSoundMs_ = nowMs;
+    }
+    const qint64 frames = 128;
+    const qint64 step = frames * 2 * port.channels();
+    g.unlock();
+
+    // The mixer runs under the lock, the stream's calls outside it, so that
+    // the game never waits for the sound server.
+    qint64 free = port.bytesFree();
+    bool broken = free < 0;
+    while (!broken) {
+        if (pending_.empty()) {
+            if (free < step) break;
+            chunk_.resize(static_cast<size_t>(step / 2));
+            g.lock();
+            if (mixer_.render(chunk_.data(), frames)) lastSoundMs_ = nowMs;
+            g.unlock();
+            const char* bytes = reinterpret_cast<const char*>(chunk_.data());
+            pending_.assign(bytes, bytes + step);
+        }
+        if (free <= 0) break;
+        const qint64 written = port.write(pending_.data(), qMin<qint64>(free, static_cast<qint64>(pending_.size())));
+        if (written < 0) broken = true;
+        if (written <= 0) break;
+        pending_.erase(pending_.begin(), pending_.begin() + written);
+        free -= written;
+    }
+
+    g.lock();
+    if (broken) {
+        // The server went away: the next round opens a new stream for what
+        // still plays, or finds no device and drops it.
+        closeLocked(g, port);
+        return;
+    }
+    if (mixer_.playing()) lastSoundMs_ = nowMs;
+    else if (nowMs - lastSoundMs_ >= kIdleMs) closeLocked(g, port);
+}
+
+// ---------------------------------------------------------------- the stream over QAudioSink
+
 namespace {
 
-// The output stream lives in a thread of its own, so that a busy moment of
-// the game (decoding a big picture, a long handler) never starves it.  It
-// writes a few milliseconds at a time, keeping the stream's small buffer full.
-class StreamThread final : public QThread {
-public:
-    StreamThread(std::mutex& lock, WaveMixer& mixer, int bufferMs) : lock_(lock), mixer_(mixer), bufferMs_(bufferMs) {}
+constexpr int kBufferMs = 25;
 
-protected:
-    void run() override {
-        std::unique_ptr<QAudioSink> sink;
-        QIODevice* io = nullptr;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        std::vector<qint16> chunk;
-        int frameBytes = 2;
-        auto open = [&] {
-            io = nullptr;
-            sink.reset();
-            const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-            if (device.isNull()) return;
-            QAudioFormat format;
-            format.setSampleFormat(QAudioFormat::Int16);
-            format.setChannelCount(1);
-            format.setSampleRate(44100);
-            if (!device.isFormatSupported(format)) {
-                const QAudioFormat preferred = device.preferredFormat();
-                format.setSampleRate(preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000);
-                format.setChannelCount(preferred.channelCount() == 1 ? 1 : 2);
-            }
-            {
-                std::lock_guard<std::mutex> g(lock_);
-                mixer_.setFormat(format.sampleRate(), format.channelCount());
-            }
-            frameBytes = 2 * format.channelCount();
-            sink = std::make_unique<QAudioSink>(device, format);
-            sink->setBufferSize(format.bytesForDuration(qint64(bufferMs_) * 1000));
-            io = sink->start();
-            if (sink->error() != QAudio::NoError) {
-                io = nullptr;
-                sink.reset();
-            }
-        };
-        QElapsedTimer sinceOpen;
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            if (!io || !sink || sink->state() == QAudio::StoppedState) {
-                // The sound server went away: try again now and then.
-                if (sinceOpen.isValid() && sinceOpen.elapsed() < 500) return;
-                sinceOpen.start();
-                open();
-                if (!io) return;
-            }
-            qint64 free = sink->bytesFree();
-            const qint64 step = qint64(frameBytes) * 128;
-            while (free >= step) {
-                chunk.resize(step / 2);
-                {
-                    std::lock_guard<std::mutex> g(lock_);
-                    mixer_.render(chunk.data(), step / frameBytes);
-                }
-                const qint64 written = io->write(reinterpret_cast<const char*>(chunk.data()), step);
-                if (written <= 0) break;
-                free -= written;
-            }
-        });
-        sinceOpen.start();
-        open();
-        tick.start(4);
-        exec();
-        tick.stop();
-        if (sink) sink->stop();
+class QtSinkPort final : public StreamPort {
+public:
+    ~QtSinkPort() override { close(); }
+
+    bool open() override {
+        close();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return false;
+        QAudioFormat format;
+        format.setSampleFormat(QAudioFormat::Int16);
+        format.setChannelCount(1);
+        format.setSampleRate(44100);
+        if (!device.isFormatSupported(format)) {
+            const QAudioFormat preferred = device.preferredFormat();
+            format.setSampleRate(preferred.sampleRate() > 0 ? preferred.sampleRate() : 48000);
+            format.setChannelCount(preferred.channelCount() == 1 ? 1 : 2);
+        }
+        rate_ = format.sampleRate();
+        channels_ = format.channelCount();
+        sink_ = std::make_unique<QAudioSink>(device, format);
+        sink_->setBufferSize(format.bytesForDuration(qint64(kBufferMs) * 1000));
+        io_ = sink_->start();
+        if (!io_ || sink_->error() != QAudio::NoError) {
+            close();
+            return false;
+        }
+        return true;
+    }
+
+    void close() override {
+        io_ = nullptr;
+        if (sink_) sink_->stop();
+        sink_.reset();
+    }
+
+    int rate() const override { return rate_; }
+    int channels() const override { return channels_; }
+
+    qint64 bytesFree() override {
+        if (!io_ || sink_->state() == QAudio::StoppedState) return -1;
+        return sink_->bytesFree();
+    }
+
+    qint64 write(const char* data, qint64 size) override {
+        if (!io_ || sink_->state() == QAudio::StoppedState) return -1;
+        return io_->write(data, size);
     }
 
 private:
-    std::mutex& lock_;
-    WaveMixer& mixer_;
-    int bufferMs_;
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* io_ = nullptr;
+    int rate_ = 44100;
+    int channels_ = 1;
+};
+
+// The stream's thread.  It feeds the stream while it is open and otherwise
+// sleeps in WaveStream::wait(); its first act is the connection to the sound
+// system, which can take the server a few milliseconds.
+class StreamThread final : public QThread {
+public:
+    StreamThread(WaveStream& stream, std::latch& connected) : stream_(stream), connected_(connected) {}
+
+protected:
+    void run() override {
+        QMediaDevices::audioOutputs();
+        connected_.count_down();
+        QtSinkPort port;
+        QElapsedTimer clock;
+        clock.start();
+        while (stream_.wait()) {
+            stream_.feed(port, clock.elapsed());
+            // The sink's own timers and deferred deletions, now and then.
+            QCoreApplication::processEvents();
+        }
+        port.close();
+    }
+
+private:
+    WaveStream& stream_;
+    std::latch& connected_;
 };
 
 }  // namespace
 
 struct QtWaveOutput::Impl {
-    std::mutex lock;
-    WaveMixer mixer;
-    std::unique_ptr<StreamThread> thread;
-    int bufferMs = 25;
-
-    void ensureThread() {
-        if (thread) return;
-        thread = std::make_unique<StreamThread>(lock, mixer, bufferMs);
-        thread->start();
-    }
+    WaveStream stream;
+    std::latch connected{1};
+    StreamThread thread{stream, connected};
 };
 
-QtWaveOutput::QtWaveOutput() : d_(std::make_unique<Impl>()) {}
+QtWaveOutput::QtWaveOutput() : d_(std::make_unique<Impl>()) { d_->thread.start(); }
 
 QtWaveOutput::~QtWaveOutput() {
-    if (d_->thread) {
-        d_->thread->quit();
-        d_->thread->wait();
-    }
+    d_->stream.quit();
+    d_->thread.wait();
 }
 
-
-int QtWaveOutput::deviceCount() { return static_cast<int>(QMediaDevices::audioOutputs().size()); }
-
-void QtWaveOutput::play(const char* wave, qsizetype size) {
-    const WaveInfo info = parseWave(wave, size);
-    {
-        // Once this returns the stream reads only the new wave (or nothing).
-        std::lock_guard<std::mutex> g(d_->lock);
-        if (info.valid()) d_->mixer.setWave(info);
-        else d_->mixer.clear();
-    }
-    if (info.valid()) d_->ensureThread();
+int QtWaveOutput::deviceCount() {
+    // Started with the output, the connection is usually made long before
+    // the first sound asks for it.
+    d_->connected.wait();
+    return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
-void QtWaveOutput::stop() {
-    std::lock_guard<std::mutex> g(d_->lock);
-    d_->mixer.clear();
-}
+void QtWaveOutput::play(const char* wave, qsizetype size) { d_->stream.play(parseWave(wave, size)); }
+
+void QtWaveOutput::stop() { d_->stream.stop(); }
 
 }  // namespace tiri

@@ -1,19 +1,26 @@
 #pragma once
 // The program's wave output over QAudioSink.
 //
-// One output stream is opened with the first sound and kept running in a
-// thread of its own, feeding silence between sounds: starting a sound is then
-// only a matter of pointing the mixer at new bytes, so it is heard within the
-// stream's small buffer (about 25 ms), and the sound server never suspends
-// the sink under a child waiting for the next click.  Waves are PCM, 8 or 16
-// bits, mono or stereo, at any rate: the mixer resamples them to the stream.
+// The output stream lives in a thread of its own and is open only while there
+// is something to hear: a sound opens it, the mixer feeds it a few
+// milliseconds at a time, and after a second of silence the thread closes it
+// and sleeps on a condition variable until the next play().  Asleep, nothing
+// wakes the thread, no stream is fed and the sound server is free to suspend
+// the card.  The thread also makes the first connection to the sound system,
+// as soon as the output is built, so the game's own thread never waits for
+// it.  Waves are PCM, 8 or 16 bits, mono or stereo, at any rate: the mixer
+// resamples them to the stream.
 
 #include "platform/seams.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace tiri {
 
+// Build it once the application object exists.
 class QtWaveOutput final : public WaveOutput {
 public:
     QtWaveOutput();
@@ -48,8 +55,9 @@ public:
     void setWave(const WaveInfo& w);
     void clear() { wave_ = WaveInfo(); }
     bool playing() const { return wave_.valid(); }
-    // Fills frames frames (outChannels samples each) of signed 16-bit samples.
-    void render(qint16* dst, qint64 frames);
+    // Fills frames frames (outChannels samples each) of signed 16-bit samples;
+    // true when any of them came from the wave.
+    bool render(qint16* dst, qint64 frames);
 
 private:
     double sample(qint64 frame) const;
@@ -58,6 +66,59 @@ private:
     WaveInfo wave_;
     double pos_ = 0;
     double step_ = 0;
+};
+
+// An output stream as the feeding sees it.  Only the stream's thread calls it.
+class StreamPort {
+public:
+    virtual ~StreamPort() = default;
+    // Opens a stream on the default device, empty; false where there is none.
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual int rate() const = 0;
+    virtual int channels() const = 0;
+    // Bytes the stream takes now without blocking; negative once it broke.
+    virtual qint64 bytesFree() = 0;
+    // Bytes taken, negative once the stream broke.
+    virtual qint64 write(const char* data, qint64 size) = 0;
+};
+
+// The wave that plays and the stream's waking and sleeping, shared by the
+// game's thread (play, stop) and the stream's thread (wait, feed).
+class WaveStream {
+public:
+    static constexpr int kIdleMs = 1000;  // silence before the stream closes
+    static constexpr int kFeedMs = 4;     // between two rounds of feeding
+
+    // Each returns once the stream reads only the new wave, or nothing.
+    void play(const WaveInfo& w);
+    void stop();
+    void quit();
+
+    // Waits for the next round: kFeedMs, or less when play() comes, while the
+    // stream is open; while it is closed and nothing waits to play, until the
+    // next play().  False once quit() has been called.
+    bool wait();
+    // One round at nowMs: opens the stream for a wave that waits (dropping the
+    // wave where no device opens), fills the stream's free space from the
+    // mixer, and closes the stream after kIdleMs of silence.
+    void feed(StreamPort& port, qint64 nowMs);
+    // Closed, with nothing to play: wait() sleeps until the next play().
+    bool asleep() const;
+
+private:
+    bool asleepLocked() const { return !open_ && !mixer_.playing(); }
+    void closeLocked(std::unique_lock<std::mutex>& g, StreamPort& port);
+
+    mutable std::mutex lock_;
+    std::condition_variable wake_;
+    WaveMixer mixer_;
+    bool open_ = false;
+    bool kicked_ = false;
+    bool quit_ = false;
+    qint64 lastSoundMs_ = 0;
+    std::vector<qint16> chunk_;
+    std::vector<char> pending_;  // rendered, not yet taken by the stream
 };
 
 }  // namespace tiri
