@@ -773,7 +773,8 @@ QImage meadowWithPen(Art& art) {
     p.fillRect(QRectF(427, 185, kPanelW - 427, 259), QColor(0x8d, 0xd1, 0x62));
     for (int i = 0; i < 10; ++i) tuft(p, QPointF(30 + i * 40 + (i % 2) * 12, 215 + (i * 53) % 230), 14, pal::darkGreen, 2);
     for (int i = 0; i < 5; ++i) flower(p, QPointF(60 + i * 80, 460 + (i % 2) * 10), 6, i % 2 ? pal::yellow : pal::pink, 1.8);
-    for (int i = 0; i < 6; ++i) tuft(p, QPointF(460 + i * 42, 230 + (i * 61) % 190), 12, pal::darkGreen, 2);
+    // tufts in the pen, above the band just inside the bottom fence where the lowest counted cows stand
+    for (int i = 0; i < 6; ++i) tuft(p, QPointF(460 + i * 42, 230 + (i * 61) % 150), 12, pal::darkGreen, 2);
     // grandmother's house at the top right, she looks out of its window
     p.fillRect(QRectF(586, 0, kPanelW - 586, 200), QColor(0xff, 0xe1, 0xb0));
     for (int y = 12; y < 190; y += 16) inkLine(p, QPointF(588, y), QPointF(kPanelW + 2, y), QColor(0xf0, 0xc8, 0x8c), 2);
