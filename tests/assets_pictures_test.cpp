@@ -4,7 +4,8 @@
 // The quiz's jigsaw pieces must span exactly their rectangles and together
 // cover the whole picture once; the menu's lit icons must be brighter than
 // their plain twins; the aquarium must fill with water stage by stage and
-// its mouth must lie where the fish game catches.
+// its mouth must lie where the fish game catches. The backdrops' drawings
+// must lie where their hot zones and bordered controls put them.
 
 #include "media/catalogue.h"
 
@@ -329,6 +330,101 @@ TEST(Aquarium, MouthLiesWhereTheCatchBandIs) {
                 if (x < left || x > right) EXPECT_EQ(qAlpha(img.pixel(x, y)), 0) << "a gap in the rim at x " << x;
         }
     }
+}
+
+// ------------------------------------------------------------------ backdrops under their controls
+
+// A backdrop of the window's own pictures, as the program embeds it.
+QImage backdrop(const char* file) {
+    return QImage(QStringLiteral(":/design/") + QLatin1String(file)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of a panel that a control's place in twips covers (15 twips a pixel).
+QRect zonePixels(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+
+int colourDistance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+std::string at(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+// The syllable panel's megaphones lie wholly inside their hot zones
+// imgComoSom(0) and (1), 495 x 495 twips at 2880, 6600 and 7560, 6600: a
+// click on any part of one says the word. Round each zone, past one pixel
+// left to the JPEG's blur, the ribbon shows its plain colour only.
+TEST(Backdrop, SyllableMegaphonesLieInsideTheirZones) {
+    const QImage img = backdrop("picComosele.jpg");
+    ASSERT_EQ(img.size(), QSize(719, 487));
+    for (const QRect& zone : {zonePixels(2880, 6600, 495, 495), zonePixels(7560, 6600, 495, 495)}) {
+        SCOPED_TRACE("zone at " + at(zone.topLeft()));
+        const QRect blur = zone.adjusted(-1, -1, 1, 1), around = zone.adjusted(-6, -6, 6, 6);
+        const QRgb ribbon = img.pixel(around.topLeft());
+        int drawn = 0, spilt = 0;
+        QPoint firstSpilt;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const int d = colourDistance(img.pixel(x, y), ribbon);
+                if (zone.contains(x, y)) drawn += d > 60;
+                else if (!blur.contains(x, y) && d > 24 && spilt++ == 0) firstSpilt = QPoint(x, y);
+            }
+        EXPECT_EQ(spilt, 0) << "drawn outside the zone, first at " << at(firstSpilt);
+        EXPECT_GT(drawn, zone.width() * zone.height() / 2) << "no megaphone filling the zone";
+    }
+}
+
+// The quiz's title zone imTituloQuem (3630 x 615 twips at 7080, 120) has a
+// single border on its outer pixels: the title lettering, outlined in dark
+// ink, lies inside with two clear pixels at least between it and the border.
+TEST(Backdrop, QuizTitleLetteringLiesInsideItsBorder) {
+    const QImage img = backdrop("picQuem.jpg");
+    ASSERT_EQ(img.size(), QSize(719, 487));
+    const QRect zone = zonePixels(7080, 120, 3630, 615);
+    const QRect clear = zone.adjusted(3, 3, -3, -3);
+    const QRect around = zone.adjusted(-6, -6, 6, 6) & img.rect();
+    int ink = 0, crossing = 0;
+    QPoint firstCrossing;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x) {
+            if (QColor(img.pixel(x, y)).lightness() >= 100) continue;
+            ++ink;
+            if (!clear.contains(x, y) && crossing++ == 0) firstCrossing = QPoint(x, y);
+        }
+    EXPECT_GT(ink, 500) << "no lettering";
+    EXPECT_EQ(crossing, 0) << "lettering on or next to the border, first at " << at(firstCrossing);
+}
+
+// The counting game's pen. A cow is 1095 x 660 twips (73 x 44 pixels) and is
+// in the pen while its top-left corner lies at Left >= 6400 and Top <= 6000,
+// pixels x >= 427 and y <= 400. So no fence lies under a counted cow: the
+// left fence ends before column 427 and the bottom fence begins at row 444,
+// right under the feet of the lowest counted cows, so that a cow one pixel
+// lower stands on it. Both fences run unbroken along the pen.
+TEST(Backdrop, PenFenceLiesWhereThePenRulePutsIt) {
+    const QImage img = backdrop("picContar.jpg");
+    ASSERT_EQ(img.size(), QSize(719, 487));
+    const int left = qRound(6400 / 15.0), lowest = 6000 / 15, fenceTop = lowest + 660 / 15;
+    const int top = 200, right = 638;  // below the far fence, left of the count's sign
+    const auto fence = [](QRgb p) { return qRed(p) >= qGreen(p) || QColor(p).lightness() < 60; };  // wood or its outline; grass is green
+    int under = 0;
+    QPoint firstUnder;
+    const auto look = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (fence(img.pixel(x, y)) && under++ == 0) firstUnder = QPoint(x, y);
+    };
+    look(left, lowest, right, fenceTop - 1);  // the lowest counted cows
+    look(left, top, left + 4, fenceTop - 1);  // the left edge of the leftmost ones
+    EXPECT_EQ(under, 0) << "fence under a counted cow, first at " << at(firstUnder);
+    int gaps = 0;
+    for (int x = left; x <= right; ++x) gaps += !fence(img.pixel(x, fenceTop)) || !fence(img.pixel(x, fenceTop + 1));
+    EXPECT_EQ(gaps, 0) << "columns with no bottom fence at row " << fenceTop;
+    gaps = 0;
+    for (int y = top; y < fenceTop; ++y) {
+        bool any = false;
+        for (int x = left - 5; x < left; ++x) any = any || fence(img.pixel(x, y));
+        gaps += !any;
+    }
+    EXPECT_EQ(gaps, 0) << "rows with no left fence just left of column " << left;
 }
 
 }  // namespace
