@@ -440,6 +440,71 @@ TEST_F(FlyGame, TheTimeIsWholeSecondsAPointAndADigitFrom0To8) {
     QLocale::setDefault(before);
 }
 
+TEST_F(FlyGame, TheWholeResultShowsInItsBoxHoweverLongTheGame) {
+    struct Case {
+        qint64 ms;
+        bool designSize;  // Verdana 48 is 64 pixels
+    } cases[] = {{12'000, true}, {99'000, true}, {100'000, false}, {12'345'000, false}, {8'000, true}};
+    for (const Case& c : cases) {
+        rnd.script({0.5f});
+        if (m.picMosca->Visible()) volta();
+        abre();
+        swatAllBut(9);
+        h.fakes.clock.advance(c.ms);
+        swat(9);
+        for (int i : {0, 1}) {
+            const Label& l = *m.lblMoscaParabens(i);
+            SCOPED_TRACE(l.Caption().toStdString());
+            ASSERT_TRUE(l.Caption().endsWith(" segundos."));
+            EXPECT_DOUBLE_EQ(l.Width(), 8535);  // the box stays as designed
+            EXPECT_DOUBLE_EQ(l.Height(), 4695);
+            EXPECT_EQ(l.font().family(), "Verdana");
+            EXPECT_TRUE(l.font().bold());
+            EXPECT_TRUE(l.font().italic());
+            const QRect text = QFontMetrics(l.font()).boundingRect(QRect(QPoint(), l.size()),
+                                                                   Qt::TextWordWrap | Qt::AlignHCenter, l.Caption());
+            EXPECT_LE(text.height(), l.height());
+            EXPECT_LE(text.width(), l.width());
+            if (c.designSize) EXPECT_EQ(l.font().pixelSize(), 64);
+            else {
+                EXPECT_LT(l.font().pixelSize(), 64);
+                // and no smaller than it needs: a pixel more would not fit
+                QFont bigger = l.font();
+                bigger.setPixelSize(l.font().pixelSize() + 1);
+                EXPECT_GT(QFontMetrics(bigger).boundingRect(QRect(QPoint(), l.size()), Qt::TextWordWrap | Qt::AlignHCenter,
+                                                            l.Caption()).height(),
+                          l.height());
+            }
+        }
+    }
+}
+
+TEST_F(FlyGame, AStartRunAgainInsideItsOwnSoundGivesFreshFlies) {
+    // "Voltar ao Menu" and the fly icon again, inside the yield of the first
+    // start's buzz: the panel is not shown yet, so the return leaves the
+    // flies loaded, and the second start loads over them.
+    rnd.script({0.0f});  // every fly at the smallest scale, 30 %
+    h.fakes.events.post([&] {
+        volta();
+        abre();
+    });
+    abre();
+    ASSERT_TRUE(m.picMosca->Visible());
+    for (int i = 1; i <= 20; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(m.imgMosca.exists(i));
+        EXPECT_DOUBLE_EQ(fly(i)->Width(), 436.5);  // 30 % of fly 0, not 30 % of 30 %
+        EXPECT_DOUBLE_EQ(fly(i)->Height(), 189);
+        EXPECT_TRUE(fly(i)->Visible());
+    }
+    EXPECT_EQ(visibleFlies(), 21);
+    // The flies of the first start are gone from the panel.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int shown = 0;
+    for (const Image* img : m.picMosca->findChildren<Image*>(Qt::FindDirectChildrenOnly)) shown += img->isVisible();
+    EXPECT_EQ(shown, 21 + 1);  // and the title picture
+}
+
 // ---------------------------------------------------------------- swats inside the slap's yield
 
 TEST_F(FlyGame, ASecondSwatOfTheSameFlyInsideTheSlapChangesNothing) {

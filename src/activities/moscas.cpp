@@ -3,12 +3,15 @@
 #include "shell/balao.h"
 #include "shell/frm_principal.h"
 #include "shell/panels.h"
+#include "platform/text_fit.h"
 
 #include <cmath>
 
 namespace tiri {
 
 namespace {
+const FontSpec kFonteParabens{QStringLiteral("Verdana"), 48, true, true};
+
 // The result for a game of `seconds` whole seconds and the drawn digit: plain
 // digits and a full stop, whatever the locale.
 QString textoParabens(qint64 seconds, int digit) {
@@ -25,7 +28,7 @@ Moscas::Moscas(FrmPrincipal& frm)
 
     // Built from the bottom of the panel's stacking order up: each control
     // lies over the ones made before it.
-    const FontSpec parabens{QStringLiteral("Verdana"), 48, true, true};
+    const FontSpec& parabens = kFonteParabens;
     auto resultado = [&](int index, double left, double top, quint32 colour) {
         auto* l = new Label(picMosca);
         l->Move(left, top, 8535, 4695);
@@ -165,6 +168,11 @@ void Moscas::FimMosca(quint64 jogo) {
     const int digit = frm_.RndWhole(9, 0);  // 0 to 8: it measures nothing
     lblMoscaParabens(0)->setCaption(textoParabens(seconds, digit));
     lblMoscaParabens(1)->setCaption(lblMoscaParabens(0)->Caption());
+    // A long game's number can push the last word out of the box: the text
+    // steps down from its design size only as far as it needs to show whole.
+    const FontSpec letra = fitWrapped(kFonteParabens, lblMoscaParabens(0)->Caption(), lblMoscaParabens(0)->size());
+    lblMoscaParabens(0)->setFontSpec(letra);
+    lblMoscaParabens(1)->setFontSpec(letra);
     lblMoscaParabens(0)->setVisible(true);
     lblMoscaParabens(1)->setVisible(true);
     tmrMosca.setEnabled(false);
