@@ -628,9 +628,16 @@ void farmAnimals(Art& art, QPainter& p) {
     const QString cow = QStringLiteral("animals/cow"), dog = QStringLiteral("animals/dog"), sheep = QStringLiteral("animals/sheep"),
                   owl = QStringLiteral("animals/owl"), duck = QStringLiteral("animals/duck"), cat = QStringLiteral("animals/cat");
     art.drawContent(p, cow, inner(0, 200, 263, 206), Qt::AlignBottom | Qt::AlignHCenter);
-    art.drawContent(p, QStringLiteral("animals/rooster"), inner(16, 56, 103, 123), Qt::AlignBottom | Qt::AlignHCenter);
+    {  // the rooster drawn a little taller, the frog a little squatter
+        const QString rooster = QStringLiteral("animals/rooster"), frog = QStringLiteral("animals/frog");
+        const QRectF rz = inner(16, 56, 103, 123), rc = art.svgContent(rooster);
+        const QRectF r = standing(rc, rz.width(), 1.18, rz.left(), rz.bottom());
+        drawPart(art, p, rooster, rc, r);
+        const QRectF fz = inner(632, 352, 76, 54), fc = art.svgContent(frog);
+        const QRectF f = standing(fc, fz.height() * fc.width() / fc.height() * 1.22, 1 / 1.22, 0, fz.bottom());
+        drawPart(art, p, frog, fc, f.translated(fz.center().x() - f.width() / 2, 0));
+    }
     art.drawContent(p, QStringLiteral("animals/bird"), inner(168, 16, 99, 85), Qt::AlignCenter);
-    art.drawContent(p, QStringLiteral("animals/frog"), inner(632, 352, 76, 54), Qt::AlignBottom | Qt::AlignHCenter);
     {  // the dog sitting, her puppy in front of her hiding her paws
         const QRectF z = inner(472, 240, 113, 225), c = art.svgContent(dog);
         const double stretch = 1.12;
