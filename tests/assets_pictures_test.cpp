@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -391,6 +392,38 @@ TEST(Backdrop, QuizTitleLetteringLiesInsideItsBorder) {
         }
     EXPECT_GT(ink, 500) << "no lettering";
     EXPECT_EQ(crossing, 0) << "lettering on or next to the border, first at " << at(firstCrossing);
+}
+
+// The sounds board's nine hot zones imgSons(0..8) each lie over an animal
+// drawn to fill them, since a child aims at what is drawn: the dark outline
+// of the drawing spans four fifths of the zone's height at least, and seven
+// tenths of its width through the rows from a third to 85 % of the way down
+// (the middle of an animal, above the meadow's edge where it crosses a zone).
+TEST(Backdrop, SoundsBoardAnimalsFillTheirZones) {
+    const QImage img = backdrop("picSom.jpg");
+    ASSERT_EQ(img.size(), QSize(719, 487));
+    const struct { const char* animal; int left, top, width, height; } zones[] = {
+        {"cow", 0, 3000, 3945, 3090},    {"dog", 7080, 3600, 1695, 3375},  {"rooster", 240, 840, 1545, 1845},
+        {"bird", 2520, 240, 1485, 1275}, {"frog", 9480, 5280, 1140, 810},  {"cat", 6000, 1920, 1545, 990},
+        {"duck", 4680, 6000, 1635, 930}, {"sheep", 4560, 3720, 1125, 2115}, {"owl", 9600, 120, 1005, 1425},
+    };
+    for (const auto& z : zones) {
+        SCOPED_TRACE(z.animal);
+        const QRect zone = zonePixels(z.left, z.top, z.width, z.height);
+        const int middleTop = zone.top() + zone.height() / 3, middleBottom = zone.top() + zone.height() * 17 / 20;
+        int top = INT_MAX, bottom = -1, left = INT_MAX, right = -1;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                if (QColor(img.pixel(x, y)).lightness() >= 60) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                if (y < middleTop || y >= middleBottom) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        EXPECT_GE(bottom - top + 1, zone.height() * 4 / 5) << "the drawing leaves much of the zone's height bare";
+        EXPECT_GE(right - left + 1, zone.width() * 7 / 10) << "the drawing leaves much of the zone's width bare";
+    }
 }
 
 // The counting game's pen. A cow is 1095 x 660 twips (73 x 44 pixels) and is
