@@ -1,18 +1,16 @@
 // Tiribambo: a picture-and-sound game for children of one to four years.
 
 #include "platform/controls.h"
+#include "platform/logging.h"
 #include "platform/real_seams.h"
 #include "shell/frm_principal.h"
 
 #include <QApplication>
 
-namespace {
-// The game shows and logs nothing of its own; neither does the toolkit.
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(quiet);
+    // The game logs nothing of its own; the toolkit's messages are kept for
+    // a bug report, behind a logging rule that is off by default.
+    tiri::routeQtMessages();
     // The pointer warp needs X11: on Wayland run through XWayland, unless the
     // user chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -3,6 +3,7 @@
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
+#include "platform/logging.h"
 #include "fakes.h"
 #include "platform/real_seams.h"
 #include "platform/timer.h"
@@ -322,6 +323,25 @@ TEST(PointerSeam, TheUnitsLandInThePixelThatHoldsThePointTheyCameFrom) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(QtPointerMover::pointerPixel(c.dx, c.dy, c.screen), c.pixel) << c.dx << "," << c.dy;
+}
+
+namespace {
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& m) { g_logged << m; }
+}  // namespace
+
+TEST(Logging, QtsMessagesGoThroughTheGamesCategoryWhichIsOffByDefault) {
+    QtMessageHandler before = qInstallMessageHandler(keepMessage);
+    routeQtMessages();
+    g_logged.clear();
+    qWarning("no sound device");
+    EXPECT_TRUE(g_logged.isEmpty());
+    QLoggingCategory::setFilterRules(QStringLiteral("tiribambo=true"));
+    qWarning("no sound device");
+    QLoggingCategory::setFilterRules(QString());
+    qWarning("quiet again");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(g_logged, QStringList{QStringLiteral("[default] no sound device")});
 }
 
 TEST(Random, TwoReseedsWithinOneClockTickStillGiveDifferentDraws) {
