@@ -1,40 +1,33 @@
 #!/usr/bin/env bash
-# Start-up benchmark: starts the real program several times under Xvfb
-# (1024 x 768) and reports the median time from launch until its window is
-# visible and painted, and its peak memory.
+# Start-up benchmark: the real program against its anchor, a bare frameless
+# Qt window showing one JPEG (bench/bare_window), started alternately RUNS
+# times each under Xvfb (1024 x 768).  Each start is timed from the launch
+# until a pixel in the middle of the screen changes (the window is mapped and
+# its first frame painted); the peak memory is read 1.5 s later.  A private
+# PulseAudio with a null sink runs, so the game's greeting and its connection
+# to the sound server are part of its figures (SOUND=0: no sound server).
 #   bench/startup.sh BUILD_DIR [RUNS]
-set -euo pipefail
+here=$(dirname "$0")
+source "$here/lib.bash"
 build=${1:-build}
 runs=${2:-15}
 probe="$build/bench/visible_probe"
-game="$build/src/tiribambo"
-tmp=$(mktemp -d)
-n=$(( 150 + RANDOM % 50 ))
-Xvfb ":$n" -screen 0 1024x768x24 -br -noreset -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-trap 'kill $xpid 2>/dev/null; rm -rf "$tmp"' EXIT
-export DISPLAY=":$n"
-for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export HOME="$tmp"
-# With SOUND=1 a private PulseAudio with a null sink runs, so the greeting
-# plays and the sound stream is part of the figures; without it the program
-# only skips its greeting.
-if [ "${SOUND:-0}" = 1 ]; then
-  export XDG_RUNTIME_DIR="$tmp/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-  pulseaudio --daemonize=yes --exit-idle-time=-1 --disable-shm=yes -n \
-    --load="module-null-sink sink_name=bench" --load="module-native-protocol-unix" >/dev/null 2>&1
-  trap 'pulseaudio --kill 2>/dev/null; kill $xpid 2>/dev/null; rm -rf "$tmp"' EXIT
-  for i in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+bench_start_x
+if [ "${SOUND:-1}" = 1 ]; then bench_start_pulse suspend 5; else
+  export XDG_RUNTIME_DIR="$BENCH_TMP/silent" HOME="$BENCH_TMP/home"
+  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+  export PULSE_CLIENTCONFIG="$BENCH_TMP/client.conf"; printf 'autospawn = no\n' >"$PULSE_CLIENTCONFIG"
 fi
 for i in $(seq "$runs"); do
-  "$probe" 512 384 1500 "$game" | tee -a "$tmp/runs.txt"
+  g=$("$probe" 512 384 "$build/src/tiribambo")
   sleep 0.3
+  b=$("$probe" 512 384 "$build/bench/bare_window")
+  sleep 0.3
+  echo "$g" >>"$BENCH_TMP/game.txt"
+  echo "$b" >>"$BENCH_TMP/bare.txt"
+  gv=${g#visible_ms=}; gv=${gv%% *}; bv=${b#visible_ms=}; bv=${bv%% *}
+  echo "run $i: game ${gv} ms, bare window ${bv} ms, ratio=$(python3 -c "print(f'{$gv / $bv:.2f}')")" | tee -a "$BENCH_TMP/ratio.txt"
 done
-python3 - "$tmp/runs.txt" <<'PY'
-import statistics, sys
-rows = [dict(kv.split('=') for kv in l.split()) for l in open(sys.argv[1]) if l.strip()]
-ms = [float(r['visible_ms']) for r in rows]
-kb = [int(r['peak_kb']) for r in rows]
-print(f"runs={len(ms)} visible median={statistics.median(ms):.1f} ms (min {min(ms):.1f}, max {max(ms):.1f}); "
-      f"peak memory median={statistics.median(kb)/1024:.1f} MB (max {max(kb)/1024:.1f} MB)")
-PY
+echo "game (tiribambo):"; bench_stats "$BENCH_TMP/game.txt" visible_ms peak_kb
+echo "anchor (bare_window):"; bench_stats "$BENCH_TMP/bare.txt" visible_ms peak_kb
+echo "game / anchor, run by run:"; bench_stats "$BENCH_TMP/ratio.txt" ratio
