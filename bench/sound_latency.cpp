@@ -1,6 +1,7 @@
 // Click-to-sink latency of the real program, with its anchor in the same run.
 //
 //   sound_latency SINK WAVE X Y RUNS GAP_MS
+//   sound_latency SINK WAVE --launch RUNS program [args...]
 //
 // The game runs on the X display with a panel open where a click at X, Y
 // plays WAVE (one of its 8-bit sounds).  RUNS times, after GAP_MS of
@@ -12,6 +13,9 @@
 // off both.  The monitor is recorded by a stream that does not keep the sink
 // from suspending, and the sink's state is read right before every start.
 // The capture's own delay is in both figures, so they are upper bounds.
+//
+// With --launch, the probe instead starts the program RUNS times, a second
+// apart, and times each launch until WAVE (its greeting) reaches the sink.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -25,7 +29,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -215,13 +222,45 @@ void report(const char* what, std::vector<double> v) {
 }
 }  // namespace
 
+// Launch to greeting, RUNS times.
+int launches(const std::string& sink, const Wave& wave, int runs, char** program) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        quietFor(1000);
+        heardNs = 0;
+        armed = true;
+        const long long t0 = nowNs();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execvp(program[0], program);
+            _exit(127);
+        }
+        ms.push_back(awaitSound(t0, wave));
+        std::printf("launch %d: %.1f ms\n", i + 1, ms.back());
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+    report("launch to greeting at the sink", ms);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int main(int argc, char** argv) {
-    if (argc < 7) {
-        std::fprintf(stderr, "usage: %s SINK WAVE X Y RUNS GAP_MS\n", argv[0]);
+    const bool launch = argc >= 6 && !std::strcmp(argv[3], "--launch");
+    if (argc < 7 && !launch) {
+        std::fprintf(stderr, "usage: %s SINK WAVE X Y RUNS GAP_MS\n       %s SINK WAVE --launch RUNS program...\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const std::string sink = argv[1];
     const Wave wave = readWave(argv[2]);
+    if (launch) {
+        if (wave.samples.empty() || !connectServer() || !recordMonitor(sink)) return 2;
+        lastLoudNs = nowNs();
+        return launches(sink, wave, std::atoi(argv[4]), argv + 5);
+    }
     const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), runs = std::atoi(argv[5]), gap = std::atoi(argv[6]);
     if (wave.samples.empty()) {
         std::fprintf(stderr, "%s: not an 8-bit mono wave\n", argv[2]);

@@ -11,7 +11,9 @@
 #              game's output has closed its stream and sleeps;
 #   suspended  no other stream and the sink suspending after 5 s of idling
 #              (module-suspend-on-idle), each click after a minute of
-#              silence: what the first sound costs a sleeping card.
+#              silence: what the first sound costs a sleeping card;
+#   greeting   the sink kept running, the game launched RUNS times: from the
+#              launch until its greeting (ENTRADA) reaches the sink.
 #   bench/sound_latency.sh BUILD_DIR [RUNS] [SILENCE_MS] [SCENARIOS...]
 here=$(dirname "$0")
 source "$here/lib.bash"
@@ -20,10 +22,11 @@ runs=${2:-5}
 silence=${3:-60000}
 shift $(( $# < 3 ? $# : 3 ))
 scenarios=("$@")
-[ ${#scenarios[@]} -eq 0 ] && scenarios=(awake minute suspended)
+[ ${#scenarios[@]} -eq 0 ] && scenarios=(greeting awake minute suspended)
 probe="$build/bench/sound_latency"
 [ -x "$probe" ] || { echo "$probe was not built (it needs the X11 test extension and libpulse headers)"; exit 1; }
-wave="$(cd "$here/.." && pwd)/assets/SOM/SAPO.wav"
+sounds="$(cd "$here/.." && pwd)/assets/SOM"
+wave="$sounds/SAPO.wav"
 bench_start_x
 
 start_game_on_the_board() {
@@ -45,6 +48,12 @@ for s in "${scenarios[@]}"; do
     awake) bench_start_pulse keep-alive; gap=500 ;;
     minute) bench_start_pulse keep-alive; gap=$silence ;;
     suspended) bench_start_pulse suspend 5; gap=$silence ;;
+    greeting)
+      bench_start_pulse keep-alive
+      echo "== greeting: $runs launches"
+      "$probe" bench "$sounds/ENTRADA.wav" --launch "$runs" "$build/src/tiribambo"
+      bench_stop_pulse
+      continue ;;
     *) echo "unknown scenario $s"; exit 2 ;;
   esac
   echo "== $s: $runs clicks, each after $gap ms of silence"
