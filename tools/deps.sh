@@ -7,7 +7,8 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
        fonts-comic-neue fonts-dejavu-core fonts-liberation2 fonts-urw-base35)
-test=(libgtest-dev desktop-file-utils libx11-dev libxtst-dev libpulse-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox procps imagemagick python3)
+test=(libgtest-dev desktop-file-utils libx11-dev libxtst-dev libpulse-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox procps imagemagick python3
+      tesseract-ocr tesseract-ocr-por)
 tools=(qt6-svg-dev espeak-ng sox imagemagick librsvg2-bin)
 
 wanted=()
