@@ -4,7 +4,6 @@
 
 #include "platform/control_array.h"
 #include "platform/controls.h"
-#include "platform/timer.h"
 
 #include <QPointF>
 
