@@ -325,6 +325,34 @@ TEST_F(Shell, MovesThatKeepTheHighlightLoadNoPicture) {
     EXPECT_FALSE(QFile::exists(pictureFile()));
 }
 
+TEST_F(Shell, IconsClickedInsideTheFlyGamesStartingSoundOpenNothingMore) {
+    // The entry screen called back and left behind the menu by the return.
+    toMenu();
+    open(4);
+    questionMark();
+    back();
+    // The fly game's start sounds before its panel shows: with the menu
+    // hidden, the entry screen is what lies in the panel area then.  A click
+    // on it in that sound's yield brings the menu back, and a click on the
+    // syllables' icon would open a second activity under the flies.
+    h.fakes.events.post([&] {
+        h.click(f.entrada->picEnter);
+        h.fakes.events.post([&] { h.click(&icon(1)); });
+    });
+    open(0);
+    EXPECT_TRUE(f.moscas->picMosca->Visible());
+    EXPECT_TRUE(takes(f.moscas->picMosca, panelCentre()));
+    EXPECT_FALSE(f.comosele->picComosele->Visible());
+    for (PictureBox* p : activityPanels())
+        if (p != f.moscas->picMosca) EXPECT_FALSE(p->Visible());
+    EXPECT_TRUE(f.lblVoltar->Visible());
+    // The menu still opens an activity afterwards.
+    back();
+    open(1);
+    EXPECT_TRUE(f.comosele->picComosele->Visible());
+    EXPECT_FALSE(f.moscas->picMosca->Visible());
+}
+
 TEST_F(Shell, AClickOnIcon5WhileASoundPlays) {
     toMenu();
     ASSERT_EQ(h.playing(), "SOM/ENTRADA");

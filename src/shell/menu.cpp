@@ -53,8 +53,10 @@ Menu::Menu(FrmPrincipal& frm) : frm_(frm) {
 }
 
 void Menu::imgMenu_Click(int index) {
+    if (abrindo_) return;
     frm_.ParaSom();
     FrmPrincipal& f = frm_;
+    abrindo_ = true;
     switch (index) {
         case 0:
             picMenu->setVisible(false);
@@ -89,8 +91,10 @@ void Menu::imgMenu_Click(int index) {
             f.contar->IniciaContar();
             break;
         default:
+            abrindo_ = false;
             return;
     }
+    abrindo_ = false;
     f.lblVoltar->setVisible(true);
 }
 

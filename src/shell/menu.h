@@ -31,6 +31,11 @@ private:
     // Puts each lit icon but `skip` back to plain, in index order.
     void ApagaIcones(int skip);
     FrmPrincipal& frm_;
+    // An opening is running: the fly game's start sounds before its panel
+    // shows, and a click handled in that sound's yield reaches whatever lies
+    // in the panel area then (a called-back entry screen, and through it the
+    // menu again).  An icon clicked then opens nothing: one activity at a time.
+    bool abrindo_ = false;
 };
 
 }  // namespace tiri
