@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -17,7 +18,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <functional>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -348,6 +352,7 @@ public:
         if (onClose) onClose();
         isOpen = false;
     }
+    int deviceCount() override { return available ? 1 : 0; }
     int rate() const override { return rate_; }
     int channels() const override { return channels_; }
     qint64 bytesFree() override { return isOpen && !breaks ? capacity() - queued_ : -1; }
@@ -537,39 +542,137 @@ TEST(WaveStream, WithoutADeviceAWaveIsDroppedAndNothingRetriesUntilTheNextSound)
     EXPECT_TRUE(stream.asleep());
 }
 
-TEST(WaveStream, TheThreadSleepsWithoutWakingUpUntilThePlayAndEndsOnQuit) {
-    WaveStream stream;
-    // Plays instantly: every round finds the stream empty.
-    struct Instant final : StreamPort {
-        bool open() override { return true; }
-        void close() override {}
-        int rate() const override { return 44100; }
-        int channels() const override { return 1; }
-        qint64 bytesFree() override { return 4096; }
-        qint64 write(const char*, qint64 size) override { return size; }
-    } port;
-    // Every round is 100 ms later than the one before.
-    std::atomic<int> rounds{0};
-    std::thread thread([&] {
-        while (stream.wait()) stream.feed(port, 100 * ++rounds);
+namespace {
+// How many times a thread of this process has been put on a CPU; -1 where
+// the kernel does not tell.
+long long timesRun(const QString& threadName) {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + "/comm"));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != threadName.toUtf8()) continue;
+        QFile stat(tasks.filePath(tid + "/schedstat"));
+        if (!stat.open(QIODevice::ReadOnly)) return -1;
+        const QList<QByteArray> f = stat.readAll().split(' ');
+        return f.size() >= 3 ? f[2].trimmed().toLongLong() : -1;
+    }
+    return -1;
+}
+
+bool within5s(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+// What the test sees of the stream below, from its own thread; it outlives
+// the output that owns the stream.
+struct Seen {
+    std::latch server{1};  // the sound system answers once it counts down
+    std::mutex lock;
+    std::atomic<bool> connected{false}, isOpen{false};
+    std::atomic<int> devices{1}, opens{0}, closes{0};
+    std::vector<qint16> written;
+    std::vector<qint16> samples() {
+        std::lock_guard<std::mutex> g(lock);
+        return written;
+    }
+};
+
+// A stream for the output's own thread, which plays everything at once.  Its
+// connection leaves an object of the sound system's in that thread, as a
+// real connection does, whose events the thread handles.
+struct SharedStream final : StreamPort {
+    explicit SharedStream(Seen& seen) : seen(seen) {}
+    Seen& seen;
+    std::unique_ptr<QObject> system;
+    void connect() override {
+        seen.server.wait();
+        system = std::make_unique<QObject>();
+        seen.connected = true;
+    }
+    int deviceCount() override {
+        EXPECT_TRUE(seen.connected) << "asked the sound system before the connection";
+        return seen.devices;
+    }
+    bool open() override {
+        ++seen.opens;
+        seen.isOpen = true;
+        return true;
+    }
+    void close() override {
+        seen.isOpen = false;
+        ++seen.closes;
+    }
+    int rate() const override { return 44100; }
+    int channels() const override { return 1; }
+    qint64 bytesFree() override { return 1024; }
+    qint64 write(const char* data, qint64 size) override {
+        std::lock_guard<std::mutex> g(seen.lock);
+        const auto* v = reinterpret_cast<const qint16*>(data);
+        seen.written.insert(seen.written.end(), v, v + size / 2);
+        return size;
+    }
+};
+}  // namespace
+
+TEST(QtWaveOutput, ItsThreadConnectsFirstWakesOnPlayAndIsNeverRunWhileAsleep) {
+    Seen seen;
+    auto owned = std::make_unique<SharedStream>(seen);
+    SharedStream& port = *owned;
+    auto output = std::make_unique<QtWaveOutput>(std::move(owned));
+    // A slow server: the game's thread goes on meanwhile.
+    std::thread server([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        seen.server.count_down();
     });
-    auto within5s = [](const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return done();
-    };
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(rounds, 0) << "asleep from the start";
-
     const QByteArray wav = rampWave(2205);
-    stream.play(info(wav));
-    EXPECT_TRUE(within5s([&] { return stream.asleep(); }));
-    const int asleepAt = rounds;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(rounds, asleepAt) << "woke up while asleep";
+    EXPECT_EQ(output->deviceCount(), 1);
+    output->play(wav.constData(), wav.size());
+    EXPECT_FALSE(seen.connected) << "the game waited for the connection";
+    server.join();
+    // The sound given before the connection plays from its first frame.
+    ASSERT_TRUE(within5s([&] { return seen.opens == 1 && seen.samples().size() >= 4410; }));
+    FakeStream shape;
+    EXPECT_EQ(from(seen.samples(), 0, 4410), beginning(wav, shape, 4410));
+    // Connected, the count is the sound system's.
+    seen.devices = 0;
+    EXPECT_EQ(output->deviceCount(), 0);
+    seen.devices = 1;
+    // A second of silence later the stream closes and the thread sleeps.
+    ASSERT_TRUE(within5s([&] { return seen.closes == 1; }));
+    EXPECT_FALSE(seen.isOpen);
 
-    stream.play(info(wav));
-    EXPECT_TRUE(within5s([&] { return rounds > asleepAt; }));
-    stream.quit();
-    thread.join();
+    // Asleep, the thread still handles the sound system's events.
+    std::atomic<bool> handled{false};
+    QMetaObject::invokeMethod(port.system.get(), [&] { handled = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(within5s([&] { return handled.load(); })) << "an event of the sound system waits for the next sound";
+
+    const long long before = timesRun(QStringLiteral("tiri-sound"));
+    if (before >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_LE(timesRun(QStringLiteral("tiri-sound")) - before, 2) << "woken while asleep";
+    }
+
+    output->play(wav.constData(), wav.size());
+    ASSERT_TRUE(within5s([&] { return seen.opens == 2 && seen.isOpen; }));
+    // Ended while a sound plays, the output closes its stream in its thread.
+    output.reset();
+    EXPECT_FALSE(seen.isOpen);
+    EXPECT_EQ(seen.closes, 2);
+    if (before < 0) GTEST_SKIP() << "the kernel does not count a thread's runs here: its sleep went unchecked";
+}
+
+TEST(QtWaveOutput, EndedBeforeItsConnectionIsMadeItEndsOnceConnectedWithoutOpeningAStream) {
+    Seen seen;
+    auto output = std::make_unique<QtWaveOutput>(std::make_unique<SharedStream>(seen));
+    const QByteArray wav = rampWave(2205);
+    output->play(wav.constData(), wav.size());
+    std::thread server([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        seen.server.count_down();
+    });
+    output.reset();
+    server.join();
+    EXPECT_TRUE(seen.connected);
+    EXPECT_EQ(seen.opens, 0) << "a stream opened after the output was ended";
 }

@@ -7,13 +7,12 @@
 #include <QMediaDevices>
 #include <QtEndian>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
-#include <chrono>
+#include <atomic>
 #include <cstring>
-#include <latch>
 
 namespace tiri {
 
@@ -103,13 +102,8 @@ double WaveMixer::sample(qint64 frame) const {
 
 void WaveStream::play(const WaveInfo& w) {
     std::lock_guard<std::mutex> g(lock_);
-    if (!w.valid()) {
-        mixer_.clear();
-        return;
-    }
-    mixer_.setWave(w);
-    kicked_ = true;
-    wake_.notify_all();
+    if (w.valid()) mixer_.setWave(w);
+    else mixer_.clear();
 }
 
 void WaveStream::stop() {
@@ -117,25 +111,9 @@ void WaveStream::stop() {
     mixer_.clear();
 }
 
-void WaveStream::quit() {
-    std::lock_guard<std::mutex> g(lock_);
-    quit_ = true;
-    wake_.notify_all();
-}
-
 bool WaveStream::asleep() const {
     std::lock_guard<std::mutex> g(lock_);
     return asleepLocked();
-}
-
-bool WaveStream::wait() {
-    std::unique_lock<std::mutex> g(lock_);
-    if (asleepLocked())
-        wake_.wait(g, [this] { return quit_ || !asleepLocked(); });
-    else
-        wake_.wait_for(g, std::chrono::milliseconds(kFeedMs), [this] { return quit_ || kicked_; });
-    kicked_ = false;
-    return !quit_;
 }
 
 void WaveStream::closeLocked(std::unique_lock<std::mutex>& g, StreamPort& port) {
@@ -212,6 +190,11 @@ class QtSinkPort final : public StreamPort {
 public:
     ~QtSinkPort() override { close(); }
 
+    // The first call into the sound system connects to it; the connection
+    // belongs to the thread that makes it, which handles its events.
+    void connect() override { QMediaDevices::audioOutputs(); }
+    int deviceCount() override { return static_cast<int>(QMediaDevices::audioOutputs().size()); }
+
     bool open() override {
         close();
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -263,56 +246,88 @@ private:
     int channels_ = 1;
 };
 
-// The stream's thread.  It feeds the stream while it is open and otherwise
-// sleeps in WaveStream::wait(); its first act is the connection to the sound
-// system, which can take the server a few milliseconds.
+// The stream's thread.  Its first act is the connection to the sound system.
+// Then its event loop runs a round of feeding every kFeedMs while the stream
+// is open or a wave waits, and no timer at all while it is asleep: a play()
+// posts it a round, also one given before the connection was made, which
+// the loop takes up once it runs.
 class StreamThread final : public QThread {
 public:
-    StreamThread(WaveStream& stream, std::latch& connected) : stream_(stream), connected_(connected) {}
+    StreamThread(WaveStream& stream, StreamPort& port) : stream_(stream), port_(port) {
+        setObjectName(QStringLiteral("tiri-sound"));
+        waker_.moveToThread(this);
+    }
+    bool connected() const { return connected_; }
+    // A round soon, in the thread.
+    void wake() {
+        QMetaObject::invokeMethod(&waker_, [this] { round(); }, Qt::QueuedConnection);
+    }
 
 protected:
     void run() override {
-        QMediaDevices::audioOutputs();
-        connected_.count_down();
-        QtSinkPort port;
-        QElapsedTimer clock;
-        clock.start();
-        while (stream_.wait()) {
-            stream_.feed(port, clock.elapsed());
-            // The sink's own timers and deferred deletions, now and then.
-            QCoreApplication::processEvents();
-        }
-        port.close();
+        port_.connect();
+        connected_ = true;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        tick.setInterval(WaveStream::kFeedMs);
+        QObject::connect(&tick, &QTimer::timeout, &waker_, [this] { round(); });
+        tick_ = &tick;
+        clock_.start();
+        exec();
+        tick.stop();
+        tick_ = nullptr;
+        port_.close();
     }
 
 private:
+    // Only ever in the thread, inside exec().
+    void round() {
+        stream_.feed(port_, clock_.elapsed());
+        if (stream_.asleep()) tick_->stop();
+        else if (!tick_->isActive()) tick_->start();
+    }
+
     WaveStream& stream_;
-    std::latch& connected_;
+    StreamPort& port_;
+    QObject waker_;  // lives in the thread: what play() posts to
+    std::atomic<bool> connected_{false};
+    QTimer* tick_ = nullptr;
+    QElapsedTimer clock_;
 };
 
 }  // namespace
 
 struct QtWaveOutput::Impl {
+    explicit Impl(std::unique_ptr<StreamPort> p) : port(std::move(p)), thread(stream, *port) {}
     WaveStream stream;
-    std::latch connected{1};
-    StreamThread thread{stream, connected};
+    std::unique_ptr<StreamPort> port;
+    StreamThread thread;
 };
 
-QtWaveOutput::QtWaveOutput() : d_(std::make_unique<Impl>()) { d_->thread.start(); }
+QtWaveOutput::QtWaveOutput() : QtWaveOutput(std::make_unique<QtSinkPort>()) {}
+
+QtWaveOutput::QtWaveOutput(std::unique_ptr<StreamPort> port) : d_(std::make_unique<Impl>(std::move(port))) {
+    d_->thread.start();
+}
 
 QtWaveOutput::~QtWaveOutput() {
-    d_->stream.quit();
+    // Asked before its loop runs, the thread ends as soon as it is connected.
+    d_->thread.quit();
     d_->thread.wait();
 }
 
 int QtWaveOutput::deviceCount() {
-    // Started with the output, the connection is usually made long before
-    // the first sound asks for it.
-    d_->connected.wait();
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+    // The game never waits for the connection: until it is made, a sound is
+    // handed to the stream's thread, which plays it once connected or drops
+    // it where no device opens.
+    if (!d_->thread.connected()) return 1;
+    return d_->port->deviceCount();
 }
 
-void QtWaveOutput::play(const char* wave, qsizetype size) { d_->stream.play(parseWave(wave, size)); }
+void QtWaveOutput::play(const char* wave, qsizetype size) {
+    d_->stream.play(parseWave(wave, size));
+    d_->thread.wake();
+}
 
 void QtWaveOutput::stop() { d_->stream.stop(); }
 

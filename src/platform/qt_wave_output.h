@@ -2,29 +2,35 @@
 // The program's wave output over QAudioSink.
 //
 // The output stream lives in a thread of its own and is open only while there
-// is something to hear: a sound opens it, the mixer feeds it a few
-// milliseconds at a time, and after a second of silence the thread closes it
-// and sleeps on a condition variable until the next play().  Asleep, nothing
-// wakes the thread, no stream is fed and the sound server is free to suspend
-// the card.  The thread also makes the first connection to the sound system,
-// as soon as the output is built, so the game's own thread never waits for
-// it.  Waves are PCM, 8 or 16 bits, mono or stereo, at any rate: the mixer
-// resamples them to the stream.
+// is something to hear: a sound opens it, the mixer feeds it every few
+// milliseconds, and after a second of silence the thread closes it, stops its
+// timer and sleeps in its event loop until the next play() wakes it.  Asleep,
+// no timer wakes the thread, no stream is fed and the sound server is free to
+// suspend the card; the sound system's own events (a server that went away
+// and its reconnection) are still handled there.  The thread also makes the
+// first connection to the sound system, as soon as the output is built, and
+// the game's own thread never waits for it: a sound given before it is made
+// plays once it is, from its first frame.  Waves are PCM, 8 or 16 bits,
+// mono or stereo, at any rate: the mixer resamples them to the stream.
 
 #include "platform/seams.h"
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 namespace tiri {
 
+class StreamPort;
+
 // Build it once the application object exists.
 class QtWaveOutput final : public WaveOutput {
 public:
-    QtWaveOutput();
+    QtWaveOutput();  // over QAudioSink
+    explicit QtWaveOutput(std::unique_ptr<StreamPort> port);
     ~QtWaveOutput() override;
+    // 1 until the connection is made (a sound given meanwhile is dropped
+    // where no device opens), then the sound system's count.
     int deviceCount() override;
     void play(const char* wave, qsizetype size) override;
     void stop() override;
@@ -68,10 +74,16 @@ private:
     double step_ = 0;
 };
 
-// An output stream as the feeding sees it.  Only the stream's thread calls it.
+// An output stream as the feeding sees it.  Only the stream's thread calls
+// it, but for deviceCount().
 class StreamPort {
 public:
     virtual ~StreamPort() = default;
+    // The first contact with the sound system, before anything else.
+    virtual void connect() {}
+    // Output devices there are now; asked from the game's thread, once
+    // connect() has returned.
+    virtual int deviceCount() = 0;
     // Opens a stream on the default device, empty; false where there is none.
     virtual bool open() = 0;
     virtual void close() = 0;
@@ -83,27 +95,23 @@ public:
     virtual qint64 write(const char* data, qint64 size) = 0;
 };
 
-// The wave that plays and the stream's waking and sleeping, shared by the
-// game's thread (play, stop) and the stream's thread (wait, feed).
+// The wave that plays and the state of the stream, shared by the game's
+// thread (play, stop) and the stream's thread (feed, asleep).
 class WaveStream {
 public:
     static constexpr int kIdleMs = 1000;  // silence before the stream closes
     static constexpr int kFeedMs = 4;     // between two rounds of feeding
 
-    // Each returns once the stream reads only the new wave, or nothing.
+    // Each returns once the stream reads only the new wave, or nothing; the
+    // stream's thread needs a round soon after a play().
     void play(const WaveInfo& w);
     void stop();
-    void quit();
 
-    // Waits for the next round: kFeedMs, or less when play() comes, while the
-    // stream is open; while it is closed and nothing waits to play, until the
-    // next play().  False once quit() has been called.
-    bool wait();
     // One round at nowMs: opens the stream for a wave that waits (dropping the
     // wave where no device opens), fills the stream's free space from the
     // mixer, and closes the stream after kIdleMs of silence.
     void feed(StreamPort& port, qint64 nowMs);
-    // Closed, with nothing to play: wait() sleeps until the next play().
+    // Closed, with nothing to play: no round is needed until the next play().
     bool asleep() const;
 
 private:
@@ -111,11 +119,8 @@ private:
     void closeLocked(std::unique_lock<std::mutex>& g, StreamPort& port);
 
     mutable std::mutex lock_;
-    std::condition_variable wake_;
     WaveMixer mixer_;
     bool open_ = false;
-    bool kicked_ = false;
-    bool quit_ = false;
     qint64 lastSoundMs_ = 0;
     std::vector<qint16> chunk_;
     std::vector<char> pending_;  // rendered, not yet taken by the stream
