@@ -199,6 +199,65 @@ TEST(StartUp, WithoutAWaveDeviceTheStartIsSilentAndOtherwiseTheSame) {
     EXPECT_EQ(screenPointer(), vbDefault);
 }
 
+TEST(StartUp, TheFirstFrameDecodesTheEntryScreenAndEachHiddenPanelWaitsUntilItFirstShows) {
+    tiri::testing::Harness h;  // the game's own pictures
+    FrmPrincipal& f = *h.frm;
+    // The pictures decoded inside a panel, by name.
+    const auto decodedIn = [](PictureBox* panel) {
+        QStringList out;
+        if (panel->pictureDecoded()) out << QStringLiteral("backdrop");
+        for (const Image* i : panel->findChildren<Image*>())
+            if (i->pictureDecoded()) out << (i->PictureName().isEmpty() ? QStringLiteral("?") : i->PictureName());
+        for (const PictureBox* b : panel->findChildren<PictureBox*>())
+            if (b->pictureDecoded()) out << QStringLiteral("box");
+        return out;
+    };
+    const std::pair<const char*, PictureBox*> activities[] = {
+        {"picMosca", f.moscas->picMosca}, {"picComosele", f.comosele->picComosele}, {"picPeixe", f.peixe->picPeixe},
+        {"picQuem", f.quem->picQuem},     {"picSom", f.som->picSom},                {"picContar", f.contar->picContar}};
+
+    h.start();
+    f.repaint();
+    EXPECT_TRUE(f.entrada->picEntrada->pictureDecoded()) << "the first frame shows the entry screen";
+    EXPECT_EQ(decodedIn(f.menu->picMenu), QStringList()) << "picMenu";
+    for (const auto& [name, panel] : activities) EXPECT_EQ(decodedIn(panel), QStringList()) << name;
+
+    // The entry screen gives way to the menu: its first paint decodes what it shows.
+    h.fakes.clock.advance(3000);
+    ASSERT_TRUE(f.menu->picMenu->Visible());
+    f.repaint();
+    EXPECT_TRUE(f.menu->picMenu->pictureDecoded());
+    EXPECT_TRUE(f.menu->imgTituloMenu->pictureDecoded());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(f.menu->imgMenu(i)->pictureDecoded()) << i;
+        EXPECT_EQ(f.menu->imgMenu(i)->Picture().size() * int(kTwipsPerPixel),
+                  QSize(int(f.menu->imgMenu(i)->Width()), int(f.menu->imgMenu(i)->Height())))
+            << "sized from the picture before it was decoded: " << i;
+    }
+    for (const auto& [name, panel] : activities) EXPECT_EQ(decodedIn(panel), QStringList()) << name;
+}
+
+TEST(Design, TheWindowsBackgroundIsItsPictureFromTheTopLeftCornerAtAnySize) {
+    // The screen is 1024 x 768; the window may end up smaller or larger.
+    const QImage picture(QStringLiteral(":/design/fundo_janela.jpg"));
+    ASSERT_FALSE(picture.isNull());
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    for (const QSize window : {QSize(1024, 768), QSize(800, 600), QSize(1280, 1024)}) {
+        Harness h;
+        h.frm->Form_Load();
+        h.frm->setGeometry(QRect(QPoint(0, 0), window));
+        h.frm->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(h.frm.get()));
+        const QImage drawn = h.frm->grab().toImage();
+        ASSERT_EQ(drawn.size(), window);
+        // The corners lie outside the background box.
+        for (const QPoint p : {QPoint(4, 4), QPoint(window.width() - 5, 4), QPoint(4, window.height() - 5)})
+            EXPECT_TRUE(near(drawn.pixel(p), picture.pixel(p))) << window.width() << " at " << p.x() << ", " << p.y();
+    }
+}
+
 TEST(Close, TheXStopsTheSoundAndClosesTheWindow) {
     Harness h;
     h.frm->Form_Load();

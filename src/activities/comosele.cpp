@@ -62,8 +62,7 @@ ComoSeLe::ComoSeLe(FrmPrincipal& frm) : tmrComo(*frm.seams.scheduler, 1000, fals
     // In the frame's window; unstretched, it takes the size of each picture.
     imgComoBicho = new Image(picComosele);
     imgComoBicho->setStretch(false);
-    imgComoBicho->setPicture(decodePicture(frm_.catalogue.bytes(QStringLiteral("CAVALO"), kTipo)),
-                             kTipo + QStringLiteral("/CAVALO"));
+    imgComoBicho->setPictureData(frm_.catalogue.bytes(QStringLiteral("CAVALO"), kTipo), kTipo + QStringLiteral("/CAVALO"));
     imgComoBicho->Move(3365, 935, 4170, 4930);
 
     // The megaphones at the ends of the ribbon, and the two arrows with their

@@ -43,7 +43,7 @@ Peixe::Peixe(FrmPrincipal& frm)
     imgAquario = new Image(picPeixe);
     imgAquario->setStretch(false);
     imgAquario->Move(7680, 4800);
-    imgAquario->setPicture(decodePicture(frm_.catalogue.bytes(QStringLiteral("A99"), kPeixe)), QStringLiteral("PEIXE/A99"));
+    imgAquario->setPictureData(frm_.catalogue.bytes(QStringLiteral("A99"), kPeixe), QStringLiteral("PEIXE/A99"));
     imgAquario->setPointer(vbSizeWE);
     imgAquario->MouseMove = [this](int b, int s, double x, double y) { imgAquario_MouseMove(b, s, x, y); };
 

@@ -224,19 +224,30 @@ PictureBox::PictureBox(QWidget* parent) : Control(parent), back_(vbColor(0x80000
 void PictureBox::setBackColor(quint32 bgr) { back_ = vbColor(bgr); update(); }
 
 void PictureBox::setPicture(const QImage& picture) {
+    if (ahead_.valid()) ahead_.wait();
+    ahead_ = {};
     picture_ = picture;
     path_.clear();
     update();
 }
 
 void PictureBox::setPicturePath(const QString& path) {
+    setPicture(QImage());
     path_ = path;
-    picture_ = QImage();
-    update();
+}
+
+void PictureBox::setPicturePathAhead(const QString& path) {
+    setPicture(QImage());
+    QImageReader header(path);
+    header.setDecideFormatFromContent(true);
+    aheadSize_ = header.size();
+    ahead_ = std::async(std::launch::async, [path] { return loadPicture(path); });
 }
 
 const QImage& PictureBox::Picture() {
-    if (picture_.isNull() && !path_.isEmpty()) {
+    if (ahead_.valid()) {
+        picture_ = ahead_.get();
+    } else if (picture_.isNull() && !path_.isEmpty()) {
         picture_ = loadPicture(path_);
         path_.clear();
     }
@@ -244,10 +255,10 @@ const QImage& PictureBox::Picture() {
 }
 
 void PictureBox::autoSizeToPicture() {
-    const QImage& p = Picture();
-    if (p.isNull()) return;
-    setWidth(p.width() * kTwipsPerPixel);
-    setHeight(p.height() * kTwipsPerPixel);
+    const QSize size = ahead_.valid() ? aheadSize_ : Picture().size();
+    if (size.isEmpty()) return;
+    setWidth(size.width() * kTwipsPerPixel);
+    setHeight(size.height() * kTwipsPerPixel);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -272,6 +283,7 @@ void fitToPicture(Image& img, QSize size, bool border) {
 void Image::setPicture(const QImage& picture, const QString& name) {
     picture_ = picture;
     pendingPath_.clear();
+    pendingBytes_.clear();
     pictureName_ = picture.isNull() ? QString() : name;
     if (!stretch_ && !picture_.isNull()) fitToPicture(*this, picture_.size(), border_);
     update();
@@ -287,6 +299,25 @@ void Image::setPictureFile(const QString& path, const QString& name) {
     }
     picture_ = QImage();
     pendingPath_ = path;
+    pendingBytes_.clear();
+    pictureName_ = name;
+    if (!stretch_) fitToPicture(*this, size, border_);
+    update();
+}
+
+void Image::setPictureData(const QByteArray& bytes, const QString& name) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        setPicture(QImage());
+        return;
+    }
+    picture_ = QImage();
+    pendingPath_.clear();
+    pendingBytes_ = bytes;
     pictureName_ = name;
     if (!stretch_) fitToPicture(*this, size, border_);
     update();
@@ -296,6 +327,9 @@ const QImage& Image::Picture() const {
     if (!pendingPath_.isEmpty()) {
         picture_ = loadPicture(pendingPath_);
         pendingPath_.clear();
+    } else if (!pendingBytes_.isEmpty()) {
+        picture_ = decodePicture(pendingBytes_);
+        pendingBytes_.clear();
     }
     return picture_;
 }
@@ -303,6 +337,7 @@ const QImage& Image::Picture() const {
 void Image::copyDesignFrom(const Image& model) {
     picture_ = model.Picture();
     pendingPath_.clear();
+    pendingBytes_.clear();
     pictureName_ = model.pictureName_;
     stretch_ = model.stretch_;
     border_ = model.border_;

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace tiri {
@@ -125,8 +126,15 @@ public:
     void setBackColor(quint32 bgr);
     void setPicture(const QImage& picture);
     void setPicturePath(const QString& path);  // decoded on first paint
+    // The same for a picture the next frame shows: decoded from now on in a
+    // thread of its own, taken by the first paint (which waits for it).
+    void setPicturePathAhead(const QString& path);
     const QImage& Picture();
-    // Takes the size of its picture (decodes it now).
+    // Whether a picture has been decoded for it (a given path waits for the
+    // first paint).
+    bool pictureDecoded() const { return !picture_.isNull(); }
+    // Takes the size of its picture (from the file's header where it is
+    // still being decoded ahead, otherwise decoding it now).
     void autoSizeToPicture();
 
 protected:
@@ -136,6 +144,8 @@ private:
     QColor back_;
     QImage picture_;
     QString path_;
+    std::future<QImage> ahead_;
+    QSize aheadSize_;
 };
 
 // An image control: shows its picture with its transparency, stretched to its
@@ -153,8 +163,13 @@ public:
     // A picture of the window's design, by its resource path: sized now from
     // the file's header, decoded the first time it is shown or asked for.
     void setPictureFile(const QString& path, const QString& name);
+    // The same for a picture's bytes (a catalogue resource).
+    void setPictureData(const QByteArray& bytes, const QString& name);
     void clearPicture() { setPicture(QImage()); }
     const QImage& Picture() const;
+    // Whether its picture has been decoded (one given by file or bytes waits
+    // until it is first shown or asked for).
+    bool pictureDecoded() const { return !picture_.isNull(); }
     const QString& PictureName() const { return pictureName_; }
     // Copies the design values of another image (as a newly loaded element of
     // a control array does), hidden.
@@ -166,6 +181,7 @@ protected:
 private:
     mutable QImage picture_;
     mutable QString pendingPath_;  // decoded on first use
+    mutable QByteArray pendingBytes_;  // the same
     QString pictureName_;
     bool stretch_ = false;
     bool border_ = false;

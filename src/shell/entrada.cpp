@@ -12,7 +12,7 @@ Entrada::Entrada(FrmPrincipal& frm) : frm_(frm) {
 
     picEntrada = new PictureBox(picEnter);
     picEntrada->Move(600, 600, 9645, 6135);
-    picEntrada->setPicturePath(QStringLiteral(":/design/picEntrada.jpg"));
+    picEntrada->setPicturePathAhead(QStringLiteral(":/design/picEntrada.jpg"));  // the first frame's
     picEntrada->Click = [this] { picEntrada_Click(); };
 
     // Each label sizes itself to its caption, on a transparent background.

@@ -34,6 +34,7 @@ FrmPrincipal::FrmPrincipal(Seams& s)
       sound(catalogue, *s.wave, *s.events),
       tmrAjuda(*s.scheduler, 0, true),
       tmrGeral(*s.scheduler, 0, true) {
+    backdropAhead_ = std::async(std::launch::async, readBackdrop, s.screen->sizePixels());
     setWindowTitle(QStringLiteral("Tiribambo - Zimbaru"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/design/icon32.png"), QSize(32, 32));
@@ -45,7 +46,7 @@ FrmPrincipal::FrmPrincipal(Seams& s)
 
     picFundo = new PictureBox(this);
     picFundo->setBackColor(0x80000005u);
-    picFundo->setPicture(designPicture(QStringLiteral("picFundo.jpg")));
+    picFundo->setPicturePathAhead(QStringLiteral(":/design/picFundo.jpg"));
     picFundo->Move(-15, 0, 11550, 8010);
     picFundo->autoSizeToPicture();
 
@@ -175,16 +176,29 @@ void FrmPrincipal::showFullScreenWindow() {
     if (screen) setGeometry(screen->geometry());
 }
 
-void FrmPrincipal::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+FrmPrincipal::Backdrop FrmPrincipal::readBackdrop(QSize window) {
     // Drawn unscaled from the top-left corner: only the part the window covers
     // is ever seen, so only that part is decoded.
+    QImageReader reader(QStringLiteral(":/design/fundo_janela.jpg"));
+    Backdrop b;
+    b.full = reader.size();
+    reader.setClipRect(QRect(QPoint(0, 0), window).intersected(QRect(QPoint(0, 0), b.full)));
+    b.part = reader.read();
+    return b;
+}
+
+void FrmPrincipal::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (backdropAhead_.valid()) {
+        Backdrop b = backdropAhead_.get();
+        background_ = std::move(b.part);
+        backgroundFull_ = b.full;
+    }
     if (background_.isNull() || (background_.width() < width() && background_.width() < backgroundFull_.width()) ||
         (background_.height() < height() && background_.height() < backgroundFull_.height())) {
-        QImageReader reader(QStringLiteral(":/design/fundo_janela.jpg"));
-        backgroundFull_ = reader.size();
-        reader.setClipRect(QRect(QPoint(0, 0), size()).intersected(QRect(QPoint(0, 0), backgroundFull_)));
-        background_ = reader.read();
+        Backdrop b = readBackdrop(size());
+        background_ = std::move(b.part);
+        backgroundFull_ = b.full;
     }
     p.fillRect(rect(), QColor(0x20, 0x30, 0x50));
     if (!background_.isNull()) p.drawImage(0, 0, background_);

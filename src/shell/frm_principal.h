@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <array>
+#include <future>
 #include <memory>
 
 namespace tiri {
@@ -121,6 +122,15 @@ protected:
 private:
     void buildStrip();
     std::array<PictureBox*, 6> paineis_{};
+    // The window's background picture: the part a window of the screen's
+    // size shows is decoded in a thread of its own while the window is
+    // built, and what a larger window shows by the first paint that needs it.
+    struct Backdrop {
+        QImage part;
+        QSize full;
+    };
+    static Backdrop readBackdrop(QSize window);
+    std::future<Backdrop> backdropAhead_;
     QImage background_;
     QSize backgroundFull_;
     bool unloaded_ = false;

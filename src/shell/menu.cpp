@@ -42,9 +42,9 @@ Menu::Menu(FrmPrincipal& frm) : frm_(frm) {
         icone->Tag = QString::fromLatin1(d.tag);
         // The design's picture is the plain one, the same as its resource:
         // the menu first shows with no icon lit, and nothing is written to
-        // the picture file before the pointer first lights an icon.
-        const QImage plain = decodePicture(frm_.catalogue.bytes(icone->Tag, kMenu));
-        icone->setPicture(plain, kMenu + QLatin1Char('/') + icone->Tag.toUpper());
+        // the picture file before the pointer first lights an icon.  It is
+        // decoded when the menu first shows.
+        icone->setPictureData(frm_.catalogue.bytes(icone->Tag, kMenu), kMenu + QLatin1Char('/') + icone->Tag.toUpper());
         frm_.setDesignPointer(*icone, DesignPointer::Clicavel);
         imgMenu.add(i, icone);
     }
