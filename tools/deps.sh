@@ -5,7 +5,7 @@
 #   tools  - to regenerate the pictures and sounds
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev libfontconfig-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
        fonts-comic-neue fonts-dejavu-core fonts-liberation2 fonts-urw-base35)
 test=(libgtest-dev desktop-file-utils libx11-dev libxtst-dev libpulse-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox procps imagemagick python3
       tesseract-ocr tesseract-ocr-por)
