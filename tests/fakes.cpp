@@ -60,7 +60,8 @@ void ManualClock::advance(qint64 ms) {
         next->order = ++sequence_;
         next->fire();  // may stop, restart or delete timers
     }
-    now_ = target;
+    // A handler that moved time on further, inside its yields, keeps it there.
+    now_ = std::max(now_, target);
 }
 
 int ManualClock::runningTimers() const {

@@ -699,6 +699,25 @@ TEST_F(FishGame, AReplayClickedInsideTheApplauseKeepsTheKeysOnForTheNewGame) {
     EXPECT_TRUE(p.blnPeixeIniciado);
 }
 
+TEST_F(FishGame, AFallTickDueInsideASplashDoesNotCatchTheSameFishAgain) {
+    // The splash lets pending events run while the next fall tick falls due;
+    // the step still running is not entered again, so its caught fish, not
+    // yet hidden, counts once.
+    comeca(1440);
+    aquario()->setLeft(1000);
+    fish(0)->Move(1900, 4250);  // 900 right of the aquarium: caught at 4500
+    bool once = true;
+    h.fakes.events.onEveryCall = [&] {
+        if (std::exchange(once, false)) h.fakes.clock.advance(450);
+    };
+    h.clearSounds();
+    h.fakes.clock.advance(450);
+    h.fakes.events.onEveryCall = nullptr;
+    EXPECT_EQ(p.intPeixesSalvos, 1);
+    EXPECT_EQ(h.soundLog().count("SOM/SPLASH"), 1);
+    EXPECT_FALSE(fish(0)->Visible());
+}
+
 // ---------------------------------------------------------------- the keys
 
 TEST_F(FishGame, TheArrowsStepTheAquariumBy500StrictlyInsideItsBounds) {

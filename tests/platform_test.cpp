@@ -22,6 +22,7 @@
 
 #include "support.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace tiri;
@@ -86,6 +87,31 @@ TEST(Timer, TimersDueTogetherFireInTimeOrderAndAHandlerCanStopAnother) {
     clock.advance(1000);
     // b at 300, a at 450, b at 600 (stops a), b at 900.
     EXPECT_EQ(order, "babb");
+}
+
+TEST(Timer, AHandlerIsNotReenteredByItsOwnTicksInsideAYieldButOtherTimersFireThere) {
+    ManualClock clock;
+    Timer a(clock, 300, true), b(clock, 100, true);
+    int depth = 0, deepest = 0, ticksA = 0, ticksB = 0, bInsideA = 0;
+    a.onTimer = [&] {
+        ++ticksA;
+        deepest = std::max(deepest, ++depth);
+        // The handler lets pending events run while a's next tick falls due.
+        if (ticksA == 1) clock.advance(700);
+        --depth;
+    };
+    b.onTimer = [&] {
+        ++ticksB;
+        bInsideA += depth > 0;
+    };
+    clock.advance(300);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(ticksA, 1);
+    EXPECT_EQ(bInsideA, 8);  // b went on ticking inside a's handler, 300 to 1000
+    // After the handler, a ticks on as before.
+    clock.advance(300);
+    EXPECT_EQ(ticksA, 2);
+    EXPECT_EQ(ticksB, 13);
 }
 
 TEST(Twips, PlacesAndSizesMapToPixelsAtFifteenAPixelAndKeepFractions) {

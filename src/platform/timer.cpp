@@ -21,7 +21,13 @@ void Timer::setEnabled(bool on) {
 }
 
 void Timer::fire() {
-    if (running() && onTimer) onTimer();
+    // A tick that falls due while this timer's own handler is still running,
+    // in one of its yields to pending events, is not delivered inside it: as
+    // with the toolkit's timers, a handler is never re-entered by its timer.
+    if (firing_ || !running() || !onTimer) return;
+    firing_ = true;
+    onTimer();
+    firing_ = false;
 }
 
 }  // namespace tiri

@@ -2,7 +2,8 @@
 // A timer with the rules of the original runtime: it fires every Interval ms
 // while it is Enabled and its Interval is above 0; an Interval of 0 never
 // fires.  Setting the Interval of an enabled timer (re)starts its count;
-// enabling a timer that is already enabled leaves its count running.
+// enabling a timer that is already enabled leaves its count running.  A tick
+// that comes while the timer's own handler runs (inside a yield) is dropped.
 
 #include "platform/seams.h"
 
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<TimerBackend> backend_;
     int interval_;
     bool enabled_;
+    bool firing_ = false;
 };
 
 }  // namespace tiri
