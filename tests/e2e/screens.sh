@@ -3,7 +3,9 @@
 # larger one (1920 x 1080): the window still fills the screen, the
 # background box sits where the start-up's rule puts it (centred, then 100
 # twips left and 550 up, never clamped: on 800 x 600 its top edge lies above
-# the screen), and "X" still ends the program.
+# the screen), the pointer warp still lands where its units name on this
+# screen (the aquarium held at its left bound, a cow at its left bound), and
+# "X" still ends the program.
 GAME=$1
 source "$(dirname "$0")/lib.bash"
 assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
@@ -51,6 +53,35 @@ nearest_backdrop() {
   echo "$best"
 }
 
+# Where the pointer warp to the panel point x, y puts the pointer, in pixels:
+# the units of the screen's width and height, to the nearest (half to even),
+# and the pixel that holds them.
+warp_pixel() {
+  python3 -c "
+import math
+W, H, fl, ft, x, y = $W, $H, $fl, $ft, $1, $2
+dx = round((fl + 900 + x) * 65535 / (W * 15)); dy = round((ft + 650 + y) * 65535 / (H * 15))
+print(math.floor((dx + 0.5) * W / 65535), math.floor((dy + 0.5) * H / 65535))"
+}
+# A point of an activity panel, in twips, as a screen pixel.
+panel_px() { echo $(( (fl + 390 + $1) / 15 )) $(( (ft + 350 + $2) / 15 )); }
+# The pointer now, against where the warp was to put it.
+check_warp() { # what, expected x, expected y
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$X" = "$2" ] && [ "$Y" = "$3" ]; then ok "$screen: $1: the pointer was warped to $X, $Y"
+  else fail "$screen: $1: the pointer is at $X, $Y, the warp names $2, $3"; fi
+}
+open_icon() { # menu icon's place in its panel, twips
+  local x y
+  read -r x y < <(echo $(( (fl + 9460) / 15 )) $(( (ft + 7760) / 15 )))   # "Voltar ao Menu"
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.5
+  read -r x y < <(panel_px "$1" "$2")
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.8
+}
+
 e2e_no_pulse
 for screen in 800x600 1920x1080; do
   W=${screen%x*}; H=${screen#*x}
@@ -86,6 +117,33 @@ for screen in 800x600 1920x1080; do
   convert "$E2E_DIR/open.png" -crop "719x487+$(( (fl + 390) / 15 ))+$(( (ft + 350) / 15 ))" +repage "$E2E_DIR/open-panel.png"
   shown=$(nearest_backdrop "$E2E_DIR/open-panel.png")
   [ "$shown" = picSom ] && ok "$screen: the sounds board opens in its place" || fail "$screen: $shown where the sounds board should be"
+  # The fish game: a key starts it and the aquarium (left 7680) is dragged
+  # by the real pointer past the left bound; the next move puts it on 840
+  # and warps the pointer to the panel point (840, 4800).
+  open_icon 9045 3202
+  xdotool key space
+  sleep 0.3
+  read -r gx gy < <(panel_px $(( 7680 + 450 )) 5100)
+  read -r lx _ < <(panel_px 1000 5100)
+  xdotool mousemove "$gx" "$gy" sleep 0.2 mousedown 1
+  for x in $(seq "$gx" -20 "$lx") "$lx"; do xdotool mousemove "$x" "$gy" sleep 0.02; done
+  read -r px _ < <(panel_px 700 5100)
+  xdotool mousemove "$px" "$gy" sleep 0.2 mousemove $(( px - 1 )) "$gy" sleep 0.5
+  read -r wx wy < <(warp_pixel 840 4800)
+  check_warp "the aquarium at its left bound" "$wx" "$wy"
+  xdotool mouseup 1
+  sleep 0.2
+  # The counting game: cow 0 (home 120, 3600) pulled off the panel's left
+  # edge; the next move puts it on the left bound and warps the pointer to
+  # (80, its top 3680).
+  open_icon 8940 6030
+  read -r gx gy < <(panel_px 667 3930)
+  read -r lx _ < <(panel_px 385 3930)
+  xdotool mousemove "$gx" "$gy" sleep 0.2 mousedown 1 sleep 0.1 mousemove "$lx" "$gy" sleep 0.2 mousemove $(( lx + 1 )) "$gy" sleep 0.5
+  read -r wx wy < <(warp_pixel 80 3680)
+  check_warp "cow 0 at its left bound" "$wx" "$wy"
+  xdotool mouseup 1
+  sleep 0.2
   read -r x y < <(echo $(( (fl + 11370) / 15 )) $(( (ft + 180) / 15 )))   # "X"
   xdotool mousemove "$x" "$y" click 1
   wait_game
