@@ -58,6 +58,9 @@ bench_start_pulse() {
   if [ "$keep" = 1 ]; then
     pacat -p --raw --latency-msec=20 </dev/zero 2>/dev/null &
     BENCH_PIDS+=($!)
+    # A sound started within the server's first second or two reaches the
+    # sink almost a second late, whatever plays it: let it settle.
+    sleep 3
   fi
 }
 
