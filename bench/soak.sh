@@ -4,10 +4,12 @@
 # (xdotool) goes from activity to activity through the menu and, in each,
 # moves, clicks, double-clicks and drags with either button, mashes keys,
 # calls the entry screen back with "?" and returns with "Voltar ao Menu".
-# It reports the program's resident memory and open file descriptors after
-# 1 minute and at the end (goal: at most 5 MB of growth), then shows that the
-# program still answers: a menu icon still lights on the screen under the
-# pointer, and "X" still ends it with status 0.
+# A first round opens every activity once, within the first minute, so that
+# what each loads the first time is in the first figure.  It reports the
+# program's resident memory and open file descriptors every minute; the
+# growth from 1 minute to the end is the figure (goal: at most 5 MB).  Then
+# it shows that the program still answers: a menu icon still lights on the
+# screen under the pointer, and "X" still ends it with status 0.
 #   bench/soak.sh BUILD_DIR [MINUTES]     (10 minutes by default)
 set -euo pipefail
 build=${1:-build}
@@ -141,17 +143,24 @@ end = start + minutes * 60
 first = None
 visits = [0] * 6
 events = 0
+# A first round visits every activity in a random order, so that the figure
+# at 1 minute already holds what each one loads the first time.
+first_round = rng.sample(range(6), 6)
+next_minute = 1
 while time.monotonic() < end and alive():
-    i = rng.randrange(6)
+    i = first_round.pop() if first_round else rng.randrange(6)
     visits[i] += 1
     open_activity(i)
-    stay = time.monotonic() + rng.uniform(8, 30)
+    stay = time.monotonic() + (rng.uniform(6, 8) if sum(visits) <= 6 else rng.uniform(8, 30))
     while time.monotonic() < min(stay, end) and alive():
         action()
         events += 1
-        if first is None and time.monotonic() - start >= 60:
-            first = (rss_kb(), fds())
-            print(f"after 1 min: rss={first[0] / 1024:.1f} MB fds={first[1]}", flush=True)
+        if next_minute < minutes and time.monotonic() - start >= 60 * next_minute:
+            now = (rss_kb(), fds())
+            if first is None:
+                first = now
+            print(f"after {next_minute} min: rss={now[0] / 1024:.1f} MB fds={now[1]}", flush=True)
+            next_minute += 1
 if not alive():
     print("FAIL: the program died during the soak")
     sys.exit(1)
