@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support.h"
 
 using namespace tiri;
@@ -64,7 +66,10 @@ TEST_F(CheckBoxTest, EveryChangeByCodeRaisesClickAndNoChangeRaisesNone) {
         seen.clear();
         box->setValue(s.set);
         EXPECT_EQ(box->Value(), s.set);
-        EXPECT_EQ(seen, s.raises ? QList<int>{s.set} : QList<int>{}) << "to " << s.set;
+        // Compared as a standard vector: the toolkit's list comparison hands
+        // two empty lists' null data to memcmp, which the sanitizer rejects.
+        EXPECT_EQ(std::vector<int>(seen.begin(), seen.end()), s.raises ? std::vector<int>{s.set} : std::vector<int>{})
+            << "to " << s.set;
     }
     // A click on a box that is not unchecked unchecks it.
     box->setValue(2);
