@@ -23,22 +23,10 @@ const Entry kTable[kDesignPointerCount] = {
 }  // namespace
 
 Pointers::Pointers() {
-    pictures_ = std::async(std::launch::async, [] {
-        Pictures out;
-        for (int i = 0; i < kDesignPointerCount; ++i) out[i] = QImage(QStringLiteral(":/design/") + QLatin1String(kTable[i].file));
-        return out;
-    });
-}
-
-const QCursor& Pointers::operator[](DesignPointer p) const {
-    if (pictures_.valid()) {
-        const Pictures pictures = pictures_.get();
-        for (int i = 0; i < kDesignPointerCount; ++i) {
-            const QPixmap pm = QPixmap::fromImage(pictures[i]);
-            cursors_[i] = pm.isNull() ? QCursor(kTable[i].fallback) : QCursor(pm, kTable[i].hotspot.x(), kTable[i].hotspot.y());
-        }
+    for (int i = 0; i < kDesignPointerCount; ++i) {
+        const QPixmap pm(QStringLiteral(":/design/") + QLatin1String(kTable[i].file));
+        cursors_[i] = pm.isNull() ? QCursor(kTable[i].fallback) : QCursor(pm, kTable[i].hotspot.x(), kTable[i].hotspot.y());
     }
-    return cursors_[static_cast<int>(p)];
 }
 
 QPoint Pointers::hotspot(DesignPointer p) { return kTable[static_cast<int>(p)].hotspot; }

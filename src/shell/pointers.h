@@ -2,12 +2,10 @@
 // The eight pointer pictures of the window's design, each with its hotspot.
 
 #include <QCursor>
-#include <QImage>
 #include <QPoint>
 #include <QString>
 
 #include <array>
-#include <future>
 
 namespace tiri {
 
@@ -23,19 +21,15 @@ enum class DesignPointer {
 };
 constexpr int kDesignPointerCount = 8;
 
-// The pictures are decoded in a thread of its own from construction on; the
-// pointers are made of them when one is first asked for.
 class Pointers {
 public:
     Pointers();
-    const QCursor& operator[](DesignPointer p) const;
+    const QCursor& operator[](DesignPointer p) const { return cursors_[static_cast<int>(p)]; }
     static QPoint hotspot(DesignPointer p);
     static QString file(DesignPointer p);
 
 private:
-    using Pictures = std::array<QImage, kDesignPointerCount>;
-    mutable std::future<Pictures> pictures_;
-    mutable std::array<QCursor, kDesignPointerCount> cursors_;
+    std::array<QCursor, kDesignPointerCount> cursors_;
 };
 
 }  // namespace tiri
