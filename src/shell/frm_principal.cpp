@@ -189,19 +189,13 @@ FrmPrincipal::Backdrop FrmPrincipal::readBackdrop(QSize window) {
 
 void FrmPrincipal::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (backdropAhead_.valid()) {
-        Backdrop b = backdropAhead_.get();
-        background_ = std::move(b.part);
-        backgroundFull_ = b.full;
-    }
-    if (background_.isNull() || (background_.width() < width() && background_.width() < backgroundFull_.width()) ||
-        (background_.height() < height() && background_.height() < backgroundFull_.height())) {
-        Backdrop b = readBackdrop(size());
-        background_ = std::move(b.part);
-        backgroundFull_ = b.full;
-    }
+    if (backdropAhead_.valid()) backdrop_ = backdropAhead_.get();
+    const QImage& part = backdrop_.part;
+    if (part.isNull() || (part.width() < width() && part.width() < backdrop_.full.width()) ||
+        (part.height() < height() && part.height() < backdrop_.full.height()))
+        backdrop_ = readBackdrop(size());
     p.fillRect(rect(), QColor(0x20, 0x30, 0x50));
-    if (!background_.isNull()) p.drawImage(0, 0, background_);
+    if (!backdrop_.part.isNull()) p.drawImage(0, 0, backdrop_.part);
 }
 
 void FrmPrincipal::keyPressEvent(QKeyEvent* e) {

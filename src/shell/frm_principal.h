@@ -131,8 +131,7 @@ private:
     };
     static Backdrop readBackdrop(QSize window);
     std::future<Backdrop> backdropAhead_;
-    QImage background_;
-    QSize backgroundFull_;
+    Backdrop backdrop_;
     bool unloaded_ = false;
 };
 
