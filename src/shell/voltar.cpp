@@ -10,14 +10,14 @@
 #include "activities/som.h"
 #include "shell/frm_principal.h"
 #include "shell/menu.h"
+#include "shell/panels.h"
 
 namespace tiri {
 
 void FrmPrincipal::lblVoltar_Click() {
     ParaSom();
     som->VoltarAoMenu();
-    menu->picMenu->ZOrder();
-    menu->picMenu->setVisible(true);
+    showInFront(menu->picMenu);
     lblVoltar->setVisible(false);
     moscas->VoltarAoMenu();
     peixe->VoltarAoMenu();
