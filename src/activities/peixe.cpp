@@ -122,12 +122,9 @@ void Peixe::mostraPeixe(Image& peixe) {
 void Peixe::ComecaPeixe() {
     lblAjudaPeixe->setVisible(false);
     Image& primeiro = *imgPeixe(0);
-    frm_.Randomize();
-    const int k = frm_.RndWhole(5, 1);
-    frm_.pictures.loadInto(primeiro, QStringLiteral("P") + QString::number(k), kPeixe);
+    sorteiaFigura(primeiro);
     primeiro.setTop(0);
-    frm_.Randomize();
-    primeiro.setLeft(frm_.RndWhole(7440, 1440));
+    sorteiaEsquerda(primeiro);
     mostraPeixe(primeiro);
     tmrPeixe.setEnabled(true);
     tmrPeixeMov.setEnabled(true);
@@ -149,13 +146,21 @@ void Peixe::tmrPeixe_Timer() {
     }
     Image& peixe = *imgPeixe.Load(proximo);
     // Here the place is drawn before the picture.
-    frm_.Randomize();
-    peixe.setLeft(frm_.RndWhole(7440, 1440));
+    sorteiaEsquerda(peixe);
     peixe.setTop(-1000);
+    sorteiaFigura(peixe);
+    mostraPeixe(peixe);
+}
+
+void Peixe::sorteiaFigura(Image& peixe) {
     frm_.Randomize();
     const int k = frm_.RndWhole(5, 1);
     frm_.pictures.loadInto(peixe, QStringLiteral("P") + QString::number(k), kPeixe);
-    mostraPeixe(peixe);
+}
+
+void Peixe::sorteiaEsquerda(Image& peixe) {
+    frm_.Randomize();
+    peixe.setLeft(frm_.RndWhole(7440, 1440));
 }
 
 void Peixe::tmrPeixeMov_Timer() {

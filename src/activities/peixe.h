@@ -69,6 +69,10 @@ private:
     void FimPeixe(quint64 jogo);
     // A fish of the game, brought in front of everything on the panel.
     void mostraPeixe(Image& peixe);
+    // Each a reseed and one draw: one of the five fish pictures, and a left
+    // edge over the panel.
+    void sorteiaFigura(Image& peixe);
+    void sorteiaEsquerda(Image& peixe);
 
     FrmPrincipal& frm_;
     // Counts the readied games and the returns to the menu: a fall step whose
