@@ -76,13 +76,7 @@ Contar::Contar(FrmPrincipal& frm) : frm_(frm) {
     // The shadow, 40 twips right of and below the text.
     resultado(0, 1000, 2320, kAzulEscuro);
 
-    lblContarNovamente = new Label(picContar);
-    lblContarNovamente->Move(3720, 6480, 3510, 570);
-    lblContarNovamente->setFontSpec({QStringLiteral("Comic Sans MS"), 20.25, true, false, true});
-    lblContarNovamente->setForeColor(0x0000C0C0u);
-    lblContarNovamente->setCaption(QStringLiteral("Jogar Novamente!"));
-    lblContarNovamente->setAutoSize(true);
-    lblContarNovamente->setVisible(false);
+    lblContarNovamente = makeReplay(picContar, 3720, 6480, 3510, 570, 20.25, 0x0000C0C0u);
     frm_.setDesignPointer(*lblContarNovamente, DesignPointer::Clicavel);
     lblContarNovamente->Click = [this] { lblContarNovamente_Click(); };
 

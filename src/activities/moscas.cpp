@@ -63,13 +63,7 @@ Moscas::Moscas(FrmPrincipal& frm)
 
     resultado(0, 1200, 1320, 0x0000FFFFu);
 
-    lblMoscaNovamente = new Label(picMosca);
-    lblMoscaNovamente->Move(3960, 6240, 3510, 570);
-    lblMoscaNovamente->setFontSpec({QStringLiteral("Comic Sans MS"), 20.25, true, false, true});
-    lblMoscaNovamente->setForeColor(0x00C00000u);
-    lblMoscaNovamente->setCaption(QStringLiteral("Jogar Novamente!"));
-    lblMoscaNovamente->setAutoSize(true);
-    lblMoscaNovamente->setVisible(false);
+    lblMoscaNovamente = makeReplay(picMosca, 3960, 6240, 3510, 570, 20.25, 0x00C00000u);
     frm_.setDesignPointer(*lblMoscaNovamente, DesignPointer::Clicavel);
     lblMoscaNovamente->Click = [this] { lblMoscaNovamente_Click(); };
 

@@ -69,13 +69,7 @@ Peixe::Peixe(FrmPrincipal& frm)
     imgTituloPeixe->setPointer(vbArrowQuestion);
     imgTituloPeixe->MouseMove = [this](int b, int s, double x, double y) { imgTituloPeixe_MouseMove(b, s, x, y); };
 
-    lblPeixeNovamente = new Label(picPeixe);
-    lblPeixeNovamente->Move(4200, 4320, 2745, 450);
-    lblPeixeNovamente->setFontSpec({QStringLiteral("Comic Sans MS"), 15.75, true, false, true});
-    lblPeixeNovamente->setForeColor(0x00000080u);
-    lblPeixeNovamente->setCaption(QStringLiteral("Jogar Novamente!"));
-    lblPeixeNovamente->setAutoSize(true);
-    lblPeixeNovamente->setVisible(false);
+    lblPeixeNovamente = makeReplay(picPeixe, 4200, 4320, 2745, 450, 15.75, 0x00000080u);
     frm_.setDesignPointer(*lblPeixeNovamente, DesignPointer::Clicavel);
     lblPeixeNovamente->Click = [this] { lblPeixeNovamente_Click(); };
 

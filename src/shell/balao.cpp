@@ -17,4 +17,16 @@ Label* makeBalloon(QWidget* panel, double left, double top, double width, double
     return l;
 }
 
+Label* makeReplay(QWidget* panel, double left, double top, double width, double height, double points,
+                  quint32 foreColor) {
+    auto* l = new Label(panel);
+    l->Move(left, top, width, height);
+    l->setFontSpec({QStringLiteral("Comic Sans MS"), points, true, false, true});
+    l->setForeColor(foreColor);
+    l->setCaption(QStringLiteral("Jogar Novamente!"));
+    l->setAutoSize(true);
+    l->setVisible(false);
+    return l;
+}
+
 }  // namespace tiri
