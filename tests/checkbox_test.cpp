@@ -12,15 +12,14 @@
 #include "support.h"
 
 using namespace tiri;
+using namespace tiri::testing;
 
 namespace {
 
-class CheckBoxTest : public ::testing::Test {
+class CheckBoxTest : public PanelWindow {
 protected:
     void SetUp() override {
-        top.resize(400, 200);
-        panel = new PictureBox(&top);
-        panel->Move(0, 0, 6000, 3000);
+        makePanel({400, 200});
         box = new CheckBox(panel);
         box->Move(1500, 1500, 3615, 255);  // pixels 100..341 x 100..117
         box->setCaption(QStringLiteral("Ativar ajuda no Icone do Animal"));
@@ -30,18 +29,13 @@ protected:
         box->Click = [this] { seen << box->Value(); };
         box->DblClick = [this] { ++dbl; };
         panel->Click = [this] { ++panelClicks; };
-        top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
-        win = top.windowHandle();
+        show();
     }
     void click(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(win, b, {}, p);
     }
 
-    QWidget top;
-    PictureBox* panel = nullptr;
     CheckBox* box = nullptr;
-    QWindow* win = nullptr;
     QList<int> seen;  // the value each Click found
     int dbl = 0;
     int panelClicks = 0;

@@ -30,8 +30,6 @@ using namespace tiri::testing;
 
 namespace {
 
-constexpr float kQuaseUm = 0.99999994f;  // the largest draw below 1
-
 // The draw that gives slot s of 0 to 6.
 float slot(int s) { return (s + 0.5f) / 7; }
 
@@ -40,12 +38,9 @@ using Slots = std::array<int, 7>;
 // FOCA 3, MACACO 4, TATU 5, ARARA 6.
 constexpr Slots kEmOrdem = {0, 1, 2, 3, 4, 5, 6};
 
-class Syllables : public ::testing::Test {
+class Syllables : public AtTheMenu {
 protected:
-    Syllables() : f(*h.frm), c(*f.comosele), rnd(h.fakes.random) {
-        h.start();
-        h.fakes.clock.advance(3000);  // past the entry screen
-    }
+    Syllables() : c(*f.comosele) {}
 
     // Scripts a start that puts the k-th name in lugares[k] and shows slot atual.
     void script(const Slots& lugares, int atual) {
@@ -58,7 +53,6 @@ protected:
         script(lugares, atual);
         f.menu->imgMenu_Click(1);
     }
-    void volta() { f.lblVoltar_Click(); }
 
     QString atual() const { return c.strComoBichos[c.intComoAtual]; }
     QString caption() const { return c.lblComoTitulo->Caption(); }
@@ -87,10 +81,7 @@ protected:
         QApplication::sendEvent(h.frm.get(), &e);
     }
 
-    Harness h;
-    FrmPrincipal& f;
     ComoSeLe& c;
-    ScriptedRandom& rnd;
 };
 
 // ---------------------------------------------------------------- the panel
@@ -104,34 +95,17 @@ TEST_F(Syllables, ThePanelsControlsHaveTheirDesignValues) {
     EXPECT_EQ(c.tmrComo.Interval(), 1000);
     EXPECT_FALSE(c.tmrComo.Enabled());
 
-    struct Case {
-        const char* name;
-        Control* c;
-        double left, top, width, height;
-        const QCursor* pointer;  // nullptr: the default pointer
-    } cases[] = {
-        {"lblComoTitulo", c.lblComoTitulo, 3960, 6400, 2895, 495, nullptr},
-        {"imgComoBicho", c.imgComoBicho, 3365, 935, 4170, 4930, nullptr},
-        {"imgComoSom(0)", c.imgComoSom(0), 2880, 6600, 495, 495, &f.pointers[DesignPointer::Som]},
-        {"imgComoSom(1)", c.imgComoSom(1), 7560, 6600, 495, 495, &f.pointers[DesignPointer::Som]},
-        {"imgComoAnterior", c.imgComoAnterior, 240, 6000, 2055, 1095, &f.pointers[DesignPointer::Clicavel]},
-        {"imgComoProximo", c.imgComoProximo, 8640, 6000, 2055, 1095, &f.pointers[DesignPointer::Clicavel]},
+    const QCursor* som = &f.pointers[DesignPointer::Som];
+    const QCursor* clicavel = &f.pointers[DesignPointer::Clicavel];
+    const DesignPlace cases[] = {
+        {"lblComoTitulo", c.lblComoTitulo, 3960, 6400, 2895, 495, true, vbDefault},
+        {"imgComoBicho", c.imgComoBicho, 3365, 935, 4170, 4930, true, vbDefault},
+        {"imgComoSom(0)", c.imgComoSom(0), 2880, 6600, 495, 495, true, vbCustom, som},
+        {"imgComoSom(1)", c.imgComoSom(1), 7560, 6600, 495, 495, true, vbCustom, som},
+        {"imgComoAnterior", c.imgComoAnterior, 240, 6000, 2055, 1095, true, vbCustom, clicavel},
+        {"imgComoProximo", c.imgComoProximo, 8640, 6000, 2055, 1095, true, vbCustom, clicavel},
     };
-    for (const Case& k : cases) {
-        EXPECT_EQ(k.c->parentWidget(), c.picComosele) << k.name;
-        EXPECT_DOUBLE_EQ(k.c->Left(), k.left) << k.name;
-        EXPECT_DOUBLE_EQ(k.c->Top(), k.top) << k.name;
-        EXPECT_DOUBLE_EQ(k.c->Width(), k.width) << k.name;
-        EXPECT_DOUBLE_EQ(k.c->Height(), k.height) << k.name;
-        EXPECT_TRUE(k.c->Visible()) << k.name;
-        if (k.pointer) {
-            EXPECT_EQ(k.c->MousePointer(), vbCustom) << k.name;
-            ASSERT_TRUE(k.c->MouseIcon()) << k.name;
-            EXPECT_EQ(k.c->MouseIcon()->pixmap().toImage(), k.pointer->pixmap().toImage()) << k.name;
-        } else {
-            EXPECT_EQ(k.c->MousePointer(), vbDefault) << k.name;
-        }
-    }
+    expectDesignPlaces(c.picComosele, cases);
     // The zones are bare: the panel's picture shows through them.
     for (Image* zone : {c.imgComoSom(0), c.imgComoSom(1), c.imgComoAnterior, c.imgComoProximo})
         EXPECT_TRUE(zone->Picture().isNull());

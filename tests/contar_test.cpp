@@ -20,20 +20,14 @@ using namespace tiri::testing;
 
 namespace {
 
-// The largest float below 1: the top of every draw's range.
-constexpr float kQuaseUm = 0.99999994f;
-
 // The draw that makes the target come out as n.
 float alvo(int n) { return (n - 1 + 0.5f) / 12; }
 
-class CountingGame : public ::testing::Test {
+class CountingGame : public AtTheMenu {
 protected:
-    CountingGame() : f(*h.frm), c(*f.contar), rnd(h.fakes.random) {
-        h.start();
-        h.fakes.clock.advance(3000);  // past the entry screen
-    }
+    CountingGame() : c(*f.contar) {}
 
-    // The menu's counting icon, "Jogar Novamente!" and "Voltar ao Menu".
+    // The menu's counting icon and "Jogar Novamente!".
     void abre(int target = 12) {
         rnd.script({alvo(target)});
         f.menu->imgMenu_Click(5);
@@ -42,7 +36,6 @@ protected:
         rnd.script({alvo(target)});
         c.lblContarNovamente_Click();
     }
-    void volta() { f.lblVoltar_Click(); }
 
     Image* vaca(int i) const { return c.imgVacaContar(i); }
     QPointF onde(int i) const { return {vaca(i)->Left(), vaca(i)->Top()}; }
@@ -118,10 +111,7 @@ protected:
         return false;
     }
 
-    Harness h;
-    FrmPrincipal& f;
     Contar& c;
-    ScriptedRandom& rnd;
 };
 
 // ---------------------------------------------------------------- the panel
@@ -131,15 +121,8 @@ TEST_F(CountingGame, ThePanelsControlsHaveTheirDesignValuesInTheirStackingOrder)
     EXPECT_FALSE(c.picContar->Visible());
     EXPECT_EQ(c.picContar->Picture().size(), QSize(719, 487));
 
-    struct Case {
-        const char* name;
-        Control* ctl;
-        double left, top, width, height;  // width < 0: sized to its caption
-        bool visible;
-        int pointer;
-    };
     // Front-most first.
-    std::vector<Case> cases = {
+    std::vector<DesignPlace> cases = {
         {"lblContarParabens(1)", c.lblContarParabens(1), 960, 2280, 8940, 4035, false, vbDefault},
         {"Label9", c.Label9, 6600, 1575, 1815, 360, true, vbDefault},
         {"lblContarNovamente", c.lblContarNovamente, 3720, 6480, -1, -1, false, vbCustom},
@@ -148,7 +131,7 @@ TEST_F(CountingGame, ThePanelsControlsHaveTheirDesignValuesInTheirStackingOrder)
     };
     for (int i = 11; i >= 1; --i)
         cases.push_back({"cow", vaca(i), Contar::kCasa[i].x(), Contar::kCasa[i].y(), 1095, 660, true, vbCustom});
-    const std::vector<Case> under = {
+    const std::vector<DesignPlace> under = {
         {"lblContar", c.lblContar, 6120, 435, 2055, 735, true, vbDefault},
         {"lblContarNumero", c.lblContarNumero, 5040, 435, 855, 735, true, vbDefault},
         {"Label8", c.Label8, 5280, 1185, 3375, 375, true, vbDefault},
@@ -158,23 +141,8 @@ TEST_F(CountingGame, ThePanelsControlsHaveTheirDesignValuesInTheirStackingOrder)
         {"imgTituloContar", c.imgTituloContar, 120, 120, 3855, 930, true, vbArrowQuestion},
     };
     cases.insert(cases.end(), under.begin(), under.end());
-    for (const Case& k : cases) {
-        EXPECT_EQ(k.ctl->parentWidget(), c.picContar) << k.name;
-        EXPECT_DOUBLE_EQ(k.ctl->Left(), k.left) << k.name;
-        EXPECT_DOUBLE_EQ(k.ctl->Top(), k.top) << k.name;
-        if (k.width >= 0) {
-            EXPECT_DOUBLE_EQ(k.ctl->Width(), k.width) << k.name;
-            EXPECT_DOUBLE_EQ(k.ctl->Height(), k.height) << k.name;
-        }
-        EXPECT_EQ(k.ctl->Visible(), k.visible) << k.name;
-        EXPECT_EQ(k.ctl->MousePointer(), k.pointer) << k.name;
-    }
-    QList<QWidget*> stack;
-    for (QObject* o : c.picContar->children())
-        if (auto* w = qobject_cast<QWidget*>(o)) stack.prepend(w);
-    QList<QWidget*> expected;
-    for (const Case& k : cases) expected << k.ctl;
-    EXPECT_EQ(stack, expected);
+    expectDesignPlaces(c.picContar, cases);
+    expectStackedAsListed(c.picContar, cases);
 
     struct Text {
         Label* label;

@@ -18,24 +18,14 @@ using namespace tiri::testing;
 
 namespace {
 
-// The largest float below 1: the top of every draw's range.
-constexpr float kQuaseUm = 0.99999994f;
-
-// The draw that makes the whole part of r * span + base come out as value.
-float drawFor(int value, int span, int base) { return (value - base + 0.5f) / span; }
-
 QString repeated(const QString& s, int n) { return s.repeated(n); }
 
-class FlyGame : public ::testing::Test {
+class FlyGame : public AtTheMenu {
 protected:
-    FlyGame() : f(*h.frm), m(*f.moscas), rnd(h.fakes.random) {
-        h.start();
-        h.fakes.clock.advance(3000);  // past the entry screen
-    }
+    FlyGame() : m(*f.moscas) {}
 
-    // The menu's fly icon and "Voltar ao Menu".
+    // The menu's fly icon.
     void abre() { f.menu->imgMenu_Click(0); }
-    void volta() { f.lblVoltar_Click(); }
 
     Image* fly(int i) const { return m.imgMosca(i); }
     int visibleFlies() const {
@@ -58,14 +48,9 @@ protected:
     void spreadOut() {
         for (int i = 0; i <= 20; ++i) fly(i)->Move(100 + (i % 7) * 1500, 1500 + (i / 7) * 1500, 1455, 630);
     }
-    QPoint onPanel(double left, double top) const {
-        return h.at(m.picMosca, QPoint(qRound(left / 15), qRound(top / 15)));
-    }
+    QPoint onPanel(double left, double top) const { return h.atTwips(m.picMosca, left, top); }
 
-    Harness h;
-    FrmPrincipal& f;
     Moscas& m;
-    ScriptedRandom& rnd;
 };
 
 // ---------------------------------------------------------------- the panel
@@ -79,13 +64,7 @@ TEST_F(FlyGame, ThePanelsControlsHaveTheirDesignValues) {
     EXPECT_EQ(m.tmrMoscaSom.Interval(), 7500);
     EXPECT_FALSE(m.tmrMoscaSom.Enabled());
 
-    struct Case {
-        const char* name;
-        Control* c;
-        double left, top, width, height;  // width < 0: sized to its caption
-        bool visible;
-        int pointer;
-    } cases[] = {
+    const DesignPlace cases[] = {
         {"lblMoscaNovamente", m.lblMoscaNovamente, 3960, 6240, -1, -1, false, vbCustom},
         {"lblMoscaParabens(0)", m.lblMoscaParabens(0), 1200, 1320, 8535, 4695, false, vbDefault},
         {"imgTituloMosca", m.imgTituloMosca, 5880, 120, 4740, 855, true, vbArrowQuestion},
@@ -93,24 +72,9 @@ TEST_F(FlyGame, ThePanelsControlsHaveTheirDesignValues) {
         {"imgMosca(0)", m.imgMosca(0), 600, 6480, 1455, 630, true, vbCustom},
         {"lblMoscaParabens(1)", m.lblMoscaParabens(1), 1240, 1360, 8535, 4695, false, vbDefault},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.c->parentWidget(), m.picMosca) << c.name;
-        EXPECT_DOUBLE_EQ(c.c->Left(), c.left) << c.name;
-        EXPECT_DOUBLE_EQ(c.c->Top(), c.top) << c.name;
-        if (c.width >= 0) {
-            EXPECT_DOUBLE_EQ(c.c->Width(), c.width) << c.name;
-            EXPECT_DOUBLE_EQ(c.c->Height(), c.height) << c.name;
-        }
-        EXPECT_EQ(c.c->Visible(), c.visible) << c.name;
-        EXPECT_EQ(c.c->MousePointer(), c.pointer) << c.name;
-    }
+    expectDesignPlaces(m.picMosca, cases);
     // Stacked as listed, from the top down.
-    QList<QWidget*> stack;
-    for (QObject* o : m.picMosca->children())
-        if (auto* w = qobject_cast<QWidget*>(o)) stack.prepend(w);
-    QList<QWidget*> expected;
-    for (const Case& c : cases) expected << c.c;
-    EXPECT_EQ(stack, expected);
+    expectStackedAsListed(m.picMosca, cases);
 
     EXPECT_EQ(m.lblMoscaNovamente->Caption(), "Jogar Novamente!");
     EXPECT_EQ(m.lblMoscaNovamente->foreColor(), QColor(0x00, 0x00, 0xC0));
@@ -654,11 +618,7 @@ TEST_F(FlyGame, ReturningMidGameUnloadsTheFliesAndTheNextOpeningStartsAfresh) {
     EXPECT_EQ(m.imgMosca.Count(), 1);
     EXPECT_FALSE(m.tmrMosca.Enabled());
     EXPECT_FALSE(m.tmrMoscaSom.Enabled());
-    rnd.log.clear();
-    h.clearSounds();
-    h.fakes.clock.advance(20000);
-    EXPECT_TRUE(rnd.log.isEmpty());
-    EXPECT_TRUE(h.soundLog().isEmpty());
+    expectQuietFor(20000);
 
     const QDateTime reopened = f.Now();
     abre();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 #include "support.h"
 
@@ -63,6 +64,11 @@ struct Harness {
     // A point of a control, in the window's pixels.
     QPoint at(QWidget* w, QPoint inside) const { return w->mapTo(frm.get(), inside); }
     QPoint centre(QWidget* w) const { return at(w, w->rect().center()); }
+    // A point given in twips inside a control (a panel), rounded to the
+    // nearest pixel, in the window's pixels.
+    QPoint atTwips(QWidget* w, double left, double top) const {
+        return at(w, QPoint(qRound(left / 15), qRound(top / 15)));
+    }
     QWindow* window() const { return frm->windowHandle(); }
     void click(QWidget* w) { QTest::mouseClick(window(), Qt::LeftButton, {}, centre(w)); }
     void move(QPoint p) { QTest::mouseMove(window(), p); }
@@ -74,5 +80,86 @@ struct Harness {
     std::unique_ptr<FrmPrincipal> frm;
     QHash<QByteArray, QString> byBytes;
 };
+
+// The largest float below 1: the top of every draw's range.
+inline constexpr float kQuaseUm = 0.99999994f;
+
+// The draw that makes the whole part of r * span + base come out as value.
+inline float drawFor(int value, int span, int base = 0) { return (value - base + 0.5f) / span; }
+
+// The window started and past its entry screen, on the menu: the start of
+// every activity's tests.
+class AtTheMenu : public ::testing::Test {
+protected:
+    AtTheMenu() : f(*h.frm), rnd(h.fakes.random) {
+        h.start();
+        h.fakes.clock.advance(3000);  // past the entry screen
+    }
+
+    // "Voltar ao Menu".
+    void volta() { f.lblVoltar_Click(); }
+    // ms on the clock from now with no draw and no sound.
+    void expectQuietFor(int ms) {
+        rnd.log.clear();
+        h.clearSounds();
+        h.fakes.clock.advance(ms);
+        EXPECT_TRUE(rnd.log.isEmpty());
+        EXPECT_TRUE(h.soundLog().isEmpty());
+    }
+
+    Harness h;
+    FrmPrincipal& f;
+    ScriptedRandom& rnd;
+};
+
+// A control of a panel as the design places it.
+struct DesignPlace {
+    const char* name;
+    Control* c;
+    double left, top, width, height;  // width < 0: sized to its caption
+    bool visible;
+    int pointer;
+    const QCursor* icon = nullptr;  // the pointer picture and hot spot it carries, where one is given
+};
+
+// Each control a child of panel at its designed place, shown or hidden, with
+// its pointer.
+inline void expectDesignPlaces(const QWidget* panel, std::span<const DesignPlace> places) {
+    for (const DesignPlace& d : places) {
+        SCOPED_TRACE(d.name);
+        EXPECT_EQ(d.c->parentWidget(), panel);
+        EXPECT_DOUBLE_EQ(d.c->Left(), d.left);
+        EXPECT_DOUBLE_EQ(d.c->Top(), d.top);
+        if (d.width >= 0) {
+            EXPECT_DOUBLE_EQ(d.c->Width(), d.width);
+            EXPECT_DOUBLE_EQ(d.c->Height(), d.height);
+        }
+        EXPECT_EQ(d.c->Visible(), d.visible);
+        EXPECT_EQ(d.c->MousePointer(), d.pointer);
+        if (!d.icon) continue;
+        if (!d.c->MouseIcon()) {
+            ADD_FAILURE() << "no pointer picture";
+            continue;
+        }
+        EXPECT_EQ(d.c->MouseIcon()->pixmap().toImage(), d.icon->pixmap().toImage());
+        EXPECT_EQ(d.c->MouseIcon()->hotSpot(), d.icon->hotSpot());
+    }
+}
+
+// The child controls of a panel from the front to the back.
+inline QList<QWidget*> frontToBack(const QWidget* panel) {
+    QList<QWidget*> stack;
+    for (QObject* o : panel->children())
+        if (auto* w = qobject_cast<QWidget*>(o)) stack.prepend(w);
+    return stack;
+}
+
+// The panel's child controls stacked as listed, the front-most first, and
+// no others.
+inline void expectStackedAsListed(const QWidget* panel, std::span<const DesignPlace> places) {
+    QList<QWidget*> listed;
+    for (const DesignPlace& d : places) listed << d.c;
+    EXPECT_EQ(frontToBack(panel), listed);
+}
 
 }  // namespace tiri::testing

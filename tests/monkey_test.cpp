@@ -131,6 +131,7 @@ private:
     // Playing on purpose: one aimed event for the activity being played.
     int shownActivity() const;
     void aimed();
+    bool replayOrNudge(Label* novamente);
     void aimFlies();
     void aimWords();
     void aimFish();
@@ -559,13 +560,18 @@ void Monkey::aimed() {
     }
 }
 
+// While a game's "Jogar Novamente!" shows, one time in three a click on it,
+// else a nudge of the pointer; false while it is hidden.
+bool Monkey::replayOrNudge(Label* novamente) {
+    if (!novamente->Visible()) return false;
+    if (chance(3)) clickOn(novamente);
+    else move(nudge(last_));
+    return true;
+}
+
 void Monkey::aimFlies() {
     Moscas& m = *f_.moscas;
-    if (m.lblMoscaNovamente->Visible()) {
-        if (chance(3)) clickOn(m.lblMoscaNovamente);
-        else move(nudge(last_));
-        return;
-    }
+    if (replayOrNudge(m.lblMoscaNovamente)) return;
     if (chance(4)) {
         h_.fakes.clock.advance(m.tmrMosca.Interval());
         return;
@@ -659,11 +665,7 @@ void Monkey::aimSounds() {
 
 void Monkey::aimCows() {
     Contar& c = *f_.contar;
-    if (c.lblContarNovamente->Visible()) {
-        if (chance(3)) clickOn(c.lblContarNovamente);
-        else move(nudge(last_));
-        return;
-    }
+    if (replayOrNudge(c.lblContarNovamente)) return;
     releaseAll();
     planCowDrag();
     if (!plan_.empty()) aimed();

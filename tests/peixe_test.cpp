@@ -20,24 +20,15 @@ using namespace tiri::testing;
 
 namespace {
 
-// The largest float below 1: the top of every draw's range.
-constexpr float kQuaseUm = 0.99999994f;
-
-// The draw that makes the whole part of r * span + base come out as value.
-float drawFor(int value, int span, int base) { return (value - base + 0.5f) / span; }
 float leftDraw(int left) { return drawFor(left, 7440, 1440); }
 float pictureDraw(int k) { return drawFor(k, 5, 1); }
 
-class FishGame : public ::testing::Test {
+class FishGame : public AtTheMenu {
 protected:
-    FishGame() : f(*h.frm), p(*f.peixe), rnd(h.fakes.random) {
-        h.start();
-        h.fakes.clock.advance(3000);  // past the entry screen
-    }
+    FishGame() : p(*f.peixe) {}
 
-    // The menu's fish icon and "Voltar ao Menu".
+    // The menu's fish icon.
     void abre() { f.menu->imgMenu_Click(2); }
-    void volta() { f.lblVoltar_Click(); }
 
     Image* fish(int i) const { return p.imgPeixe(i); }
     Image* aquario() const { return p.imgAquario; }
@@ -76,10 +67,7 @@ protected:
     }
     static QString resultado(int n) { return QStringLiteral("Parabéns, você salvou ") + QString::number(n) + " peixes."; }
 
-    Harness h;
-    FrmPrincipal& f;
     Peixe& p;
-    ScriptedRandom& rnd;
 };
 
 // ---------------------------------------------------------------- the panel
@@ -95,13 +83,7 @@ TEST_F(FishGame, ThePanelsControlsHaveTheirDesignValues) {
     EXPECT_EQ(p.intPeixesSalvos, 0);
     EXPECT_FALSE(p.blnPeixeIniciado);
 
-    struct Case {
-        const char* name;
-        Control* c;
-        double left, top, width, height;  // width < 0: sized to its caption
-        bool visible;
-        int pointer;
-    } cases[] = {
+    const DesignPlace cases[] = {
         {"lblPeixeParabens(0)", p.lblPeixeParabens(0), 5520, 1920, 3210, 1920, true, vbDefault},
         {"lblPeixeNovamente", p.lblPeixeNovamente, 4200, 4320, -1, -1, false, vbCustom},
         {"imgTituloPeixe", p.imgTituloPeixe, 5160, 120, 4110, 840, true, vbArrowQuestion},
@@ -110,24 +92,9 @@ TEST_F(FishGame, ThePanelsControlsHaveTheirDesignValues) {
         {"imgAquario", p.imgAquario, 7680, 4800, 2220, 1830, true, vbSizeWE},
         {"lblPeixeParabens(1)", p.lblPeixeParabens(1), 5560, 1960, 3210, 1920, true, vbDefault},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.c->parentWidget(), p.picPeixe) << c.name;
-        EXPECT_DOUBLE_EQ(c.c->Left(), c.left) << c.name;
-        EXPECT_DOUBLE_EQ(c.c->Top(), c.top) << c.name;
-        if (c.width >= 0) {
-            EXPECT_DOUBLE_EQ(c.c->Width(), c.width) << c.name;
-            EXPECT_DOUBLE_EQ(c.c->Height(), c.height) << c.name;
-        }
-        EXPECT_EQ(c.c->Visible(), c.visible) << c.name;
-        EXPECT_EQ(c.c->MousePointer(), c.pointer) << c.name;
-    }
+    expectDesignPlaces(p.picPeixe, cases);
     // Stacked as listed, from the front back.
-    QList<QWidget*> stack;
-    for (QObject* o : p.picPeixe->children())
-        if (auto* w = qobject_cast<QWidget*>(o)) stack.prepend(w);
-    QList<QWidget*> expected;
-    for (const Case& c : cases) expected << c.c;
-    EXPECT_EQ(stack, expected);
+    expectStackedAsListed(p.picPeixe, cases);
 
     for (int i = 0; i < 2; ++i) {
         const Label& l = *p.lblPeixeParabens(i);
@@ -564,11 +531,7 @@ TEST_F(FishGame, TheReplayReadiesAGameThatTheNextKeyOrDragStarts) {
     EXPECT_TRUE(f.KeyPreview);
     // The fall timer still ticks and moves nothing until the next start.
     ASSERT_TRUE(p.tmrPeixeMov.running());
-    rnd.log.clear();
-    h.clearSounds();
-    h.fakes.clock.advance(10000);
-    EXPECT_TRUE(rnd.log.isEmpty());
-    EXPECT_TRUE(h.soundLog().isEmpty());
+    expectQuietFor(10000);
     EXPECT_FALSE(fish(0)->Visible());
     // A left-button drag over the aquarium starts the next game.
     rnd.script({0.0f, 0.0f});
@@ -968,11 +931,7 @@ TEST_F(FishGame, LeavingMidGameAndComingBackGivesAFreshGameWithTheAquariumWhereI
     volta();
     EXPECT_FALSE(p.tmrPeixe.Enabled());
     EXPECT_FALSE(p.tmrPeixeMov.Enabled());
-    rnd.log.clear();
-    h.clearSounds();
-    h.fakes.clock.advance(30000);
-    EXPECT_TRUE(rnd.log.isEmpty());
-    EXPECT_TRUE(h.soundLog().isEmpty());
+    expectQuietFor(30000);
     abre();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(p.imgPeixe.Count(), 1);

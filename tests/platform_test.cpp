@@ -188,12 +188,10 @@ TEST(ControlArray, KeepsItsIndexesAcrossLoadAndUnloadAndRoutesEventsByIndex) {
 
 // Real mouse events through the window, so Qt hit-tests them as a child's
 // hand would meet the controls.
-class MouseRouting : public ::testing::Test {
+class MouseRouting : public tiri::testing::PanelWindow {
 protected:
     void SetUp() override {
-        top.resize(400, 300);
-        panel = new PictureBox(&top);
-        panel->Move(0, 0, 6000, 4500);
+        makePanel({400, 300});
         label = new Label(panel);
         label->Move(1500, 1500, 1500, 600);
         label->setCaption(QStringLiteral("Olá"));
@@ -205,15 +203,10 @@ protected:
         image->MouseMove = [&](int b, int, double x, double y) {
             log += QStringLiteral("image%1@%2,%3 ").arg(b).arg(x).arg(y);
         };
-        top.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
-        win = top.windowHandle();
+        show();
     }
-    QWidget top;
-    PictureBox* panel = nullptr;
     Label* label = nullptr;
     Image* image = nullptr;
-    QWindow* win = nullptr;
     QString log;
 };
 

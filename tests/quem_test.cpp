@@ -17,11 +17,6 @@ using namespace tiri::testing;
 
 namespace {
 
-constexpr float kQuaseUm = 0.99999994f;  // the largest float below 1
-
-// The draw that makes the whole part of r * span + base come out as value.
-float drawFor(int value, int span, int base = 0) { return (value - base + 0.5f) / span; }
-
 const char* const kNomes[7] = {"CACHORRO", "ELEFANTE", "GIRAFA", "LEAO", "MACACO", "PINGUIM", "URSO"};
 
 // One deal's draws: the animal, the right slot, then the three wrong animals.
@@ -29,12 +24,9 @@ struct Deal {
     int animal, slot, w1, w2, w3;
 };
 
-class Quiz : public ::testing::Test {
+class Quiz : public AtTheMenu {
 protected:
-    Quiz() : f(*h.frm), q(*f.quem), rnd(h.fakes.random) {
-        h.start();
-        h.fakes.clock.advance(3000);  // past the entry screen
-    }
+    Quiz() : q(*f.quem) {}
 
     // Queues one deal's draws, each accepted at once.
     void push(const Deal& d) {
@@ -47,7 +39,6 @@ protected:
         push(d);
         f.menu->imgMenu_Click(3);
     }
-    void volta() { f.lblVoltar_Click(); }
     // "Próximo" (or "Recomeçar"), with the next deal's draws.
     void proximo(const Deal& d) {
         push(d);
@@ -84,14 +75,9 @@ protected:
     // The help option by a real click on the box.
     void toggleHelp() { h.click(q.chkQuemAjuda); }
     // A point of the panel, in the window's pixels.
-    QPoint onPanel(double left, double top) const {
-        return h.at(q.picQuem, QPoint(qRound(left / 15), qRound(top / 15)));
-    }
+    QPoint onPanel(double left, double top) const { return h.atTwips(q.picQuem, left, top); }
 
-    Harness h;
-    FrmPrincipal& f;
     Quem& q;
-    ScriptedRandom& rnd;
 };
 
 // ---------------------------------------------------------------- the panel
@@ -103,27 +89,21 @@ TEST_F(Quiz, ThePanelsControlsHaveTheirDesignValuesAndStackingOrder) {
     EXPECT_DOUBLE_EQ(q.picQuem->Top(), 350);
     EXPECT_EQ(q.picQuem->Picture().size(), QSize(719, 487));
 
-    struct Case {
-        const char* name;
-        Control* c;
-        double left, top, width, height;
-        bool visible;
-        int pointer;  // a kind, or -1 - DesignPointer for a design pointer
-    };
-    auto design = [](DesignPointer p) { return -1 - static_cast<int>(p); };
+    const QCursor* clicavel = &f.pointers[DesignPointer::Clicavel];
+    auto design = [&](DesignPointer p) { return &f.pointers[p]; };
     // From the front to the back.
-    std::vector<Case> cases = {
+    std::vector<DesignPlace> cases = {
         {"chkQuemAjuda", q.chkQuemAjuda, 2160, 7020, 3615, 255, true, vbDefault},
         {"lblAjudaQuem", q.lblAjudaQuem, 7080, 780, 3630, 450, false, vbDefault},
         {"lblQuemFim", q.lblQuemFim, 7080, 840, 3615, 5775, false, vbDefault},
-        {"lblQuemProximo(0)", q.lblQuemProximo(0), 2280, 6120, 2775, 495, false, design(DesignPointer::Clicavel)},
-        {"lblQuemProximo(1)", q.lblQuemProximo(1), 2310, 6150, 2775, 495, false, design(DesignPointer::Clicavel)},
-        {"imgYes", q.imgYes, 9720, 5760, 375, 375, false, design(DesignPointer::Certo)},
-        {"imgNo", q.imgNo, 9240, 5760, 375, 375, false, design(DesignPointer::Errado)},
+        {"lblQuemProximo(0)", q.lblQuemProximo(0), 2280, 6120, 2775, 495, false, vbCustom, clicavel},
+        {"lblQuemProximo(1)", q.lblQuemProximo(1), 2310, 6150, 2775, 495, false, vbCustom, clicavel},
+        {"imgYes", q.imgYes, 9720, 5760, 375, 375, false, vbCustom, design(DesignPointer::Certo)},
+        {"imgNo", q.imgNo, 9240, 5760, 375, 375, false, vbCustom, design(DesignPointer::Errado)},
     };
     const double colunas[3] = {1200, 3360, 5520}, linhas[3] = {1320, 3360, 5400};
     for (int i = 8; i >= 0; --i)
-        cases.push_back({"imgQuestao", q.imgQuestao(i), colunas[i % 3], linhas[i / 3], 585, 570, true,
+        cases.push_back({"imgQuestao", q.imgQuestao(i), colunas[i % 3], linhas[i / 3], 585, 570, true, vbCustom,
                          design(DesignPointer::Capa)});
     const double pecas[9][4] = {
         {570, 680, 2040, 2310},  {2250, 675, 2820, 2205}, {4400, 675, 2340, 1995},
@@ -137,27 +117,12 @@ TEST_F(Quiz, ThePanelsControlsHaveTheirDesignValuesAndStackingOrder) {
     const double escolhas[4][2] = {{9030, 1500}, {7530, 2850}, {9030, 4180}, {7530, 5520}};
     for (int i = 3; i >= 0; --i)
         cases.push_back({"imgQuemEscolha", q.imgQuemEscolha(i), escolhas[i][0], escolhas[i][1], 1185, 1185, true,
-                         design(DesignPointer::Interrogacao)});
+                         vbCustom, design(DesignPointer::Interrogacao)});
     cases.push_back({"imTituloQuem", q.imTituloQuem, 7080, 120, 3630, 615, true, vbArrowQuestion});
     cases.push_back({"imgQuem", q.imgQuem, 570, 680, 6150, 6000, true, vbDefault});
 
-    QList<QWidget*> expected;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        expected << c.c;
-        EXPECT_EQ(c.c->parentWidget(), q.picQuem);
-        EXPECT_DOUBLE_EQ(c.c->Left(), c.left);
-        EXPECT_DOUBLE_EQ(c.c->Top(), c.top);
-        EXPECT_DOUBLE_EQ(c.c->Width(), c.width);
-        EXPECT_DOUBLE_EQ(c.c->Height(), c.height);
-        EXPECT_EQ(c.c->Visible(), c.visible);
-        if (c.pointer >= 0) EXPECT_EQ(c.c->MousePointer(), c.pointer);
-        else EXPECT_TRUE(pointerIs(*c.c, static_cast<DesignPointer>(-1 - c.pointer)));
-    }
-    QList<QWidget*> stack;
-    for (QObject* o : q.picQuem->children())
-        if (auto* w = qobject_cast<QWidget*>(o)) stack.prepend(w);
-    EXPECT_EQ(stack, expected);
+    expectDesignPlaces(q.picQuem, cases);
+    expectStackedAsListed(q.picQuem, cases);
 
     // The cover's picture, a "?" with its transparent surroundings.
     const QImage capa = q.imgQuestao(4)->Picture();

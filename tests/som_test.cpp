@@ -29,16 +29,12 @@ const Zona kZonas[] = {
     {"owl", 9600, 120, 1005, 1425, "SOM/CORUJA"},
 };
 
-class SoundsBoard : public ::testing::Test {
+class SoundsBoard : public AtTheMenu {
 protected:
-    SoundsBoard() : f(*h.frm), s(*f.som) {
-        h.start();
-        h.fakes.clock.advance(3000);  // past the entry screen
-    }
+    SoundsBoard() : s(*f.som) {}
 
-    // The menu's sounds icon and "Voltar ao Menu".
+    // The menu's sounds icon.
     void abre() { f.menu->imgMenu_Click(4); }
-    void volta() { f.lblVoltar_Click(); }
 
     // A real left click on the panel's pixel x, y.
     void clickAt(int x, int y) { QTest::mouseClick(h.window(), Qt::LeftButton, {}, h.at(s.picSom, QPoint(x, y))); }
@@ -47,8 +43,6 @@ protected:
         clickAt((z.left + z.width / 2) / 15, (z.top + z.height / 2) / 15);
     }
 
-    Harness h;
-    FrmPrincipal& f;
     SomAnimal& s;
 };
 
@@ -59,34 +53,25 @@ TEST_F(SoundsBoard, ThePanelsControlsHaveTheirDesignValues) {
     EXPECT_FALSE(s.picSom->Visible());
     ASSERT_EQ(s.imgSons.Count(), 9);
     ASSERT_EQ(s.imgSons.UBound(), 8);
+    std::vector<DesignPlace> places;
+    for (int i = 0; i < 9; ++i) {
+        const Zona& z = kZonas[i];
+        places.push_back({z.bicho, s.imgSons(i), double(z.left), double(z.top), double(z.width), double(z.height), true,
+                          vbCustom, &f.pointers[DesignPointer::Som]});
+    }
+    places.push_back({"imgTituloSom", s.imgTituloSom, 4320, 120, 5070, 1095, true, vbArrowQuestion});
+    expectDesignPlaces(s.picSom, places);
     for (int i = 0; i < 9; ++i) {
         const Zona& z = kZonas[i];
         Image* zona = s.imgSons(i);
         SCOPED_TRACE(z.bicho);
-        EXPECT_EQ(zona->parentWidget(), s.picSom);
-        EXPECT_DOUBLE_EQ(zona->Left(), z.left);
-        EXPECT_DOUBLE_EQ(zona->Top(), z.top);
-        EXPECT_DOUBLE_EQ(zona->Width(), z.width);
-        EXPECT_DOUBLE_EQ(zona->Height(), z.height);
         EXPECT_EQ(zona->geometry(), QRect(z.left / 15, z.top / 15, z.width / 15, z.height / 15));
-        EXPECT_TRUE(zona->Visible());
         EXPECT_TRUE(zona->Picture().isNull());  // the farm shows through
-        EXPECT_EQ(zona->MousePointer(), vbCustom);
-        ASSERT_TRUE(zona->MouseIcon().has_value());
-        EXPECT_EQ(zona->MouseIcon()->hotSpot(), f.pointers[DesignPointer::Som].hotSpot());
-        EXPECT_EQ(zona->MouseIcon()->pixmap().toImage(), f.pointers[DesignPointer::Som].pixmap().toImage());
     }
 
     // The title: its lettering unstretched inside a one-pixel border.
-    EXPECT_EQ(s.imgTituloSom->parentWidget(), s.picSom);
-    EXPECT_DOUBLE_EQ(s.imgTituloSom->Left(), 4320);
-    EXPECT_DOUBLE_EQ(s.imgTituloSom->Top(), 120);
-    EXPECT_DOUBLE_EQ(s.imgTituloSom->Width(), 5070);
-    EXPECT_DOUBLE_EQ(s.imgTituloSom->Height(), 1095);
     EXPECT_EQ(s.imgTituloSom->Picture().size(), QSize(336, 71));
     EXPECT_FALSE(s.imgTituloSom->Stretch());
-    EXPECT_TRUE(s.imgTituloSom->Visible());
-    EXPECT_EQ(s.imgTituloSom->MousePointer(), vbArrowQuestion);
     EXPECT_FALSE(s.lblAjudaSom->Visible());
 
     // Zones, title, balloon, from the bottom up.
