@@ -220,6 +220,29 @@ void report(const char* what, std::vector<double> v) {
     const double median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
     std::printf("%s: min=%.1f median=%.1f max=%.1f ms over %zu\n", what, v.front(), median, v.back(), v.size());
 }
+
+// RUNS starts, each after GAP ms of quiet at the sink: start() makes the
+// sound and is timed until it reaches the monitor; the stream it returns, if
+// any, is closed once the sink has been quiet again for 200 ms.
+template <class Start>
+std::vector<double> trials(const char* what, const std::string& sink, const Wave& wave, int runs, int gap,
+                           Start start) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        quietFor(gap);
+        const bool suspended = sinkSuspended(sink);
+        heardNs = 0;
+        armed = true;
+        const long long t0 = nowNs();
+        pa_stream* s = start();
+        ms.push_back(awaitSound(t0, wave));
+        std::printf("%s %d: %.1f ms%s\n", what, i + 1, ms.back(), suspended ? " (sink suspended)" : "");
+        std::fflush(stdout);
+        quietFor(200);
+        if (s) closeAnchor(s);
+    }
+    return ms;
+}
 }  // namespace
 
 // Launch to greeting, RUNS times.
@@ -275,34 +298,14 @@ int main(int argc, char** argv) {
     XFlush(d);
     lastLoudNs = nowNs();  // the first start, too, comes after the whole gap
 
-    std::vector<double> game, anchor;
-    for (int i = 0; i < runs; ++i) {
-        quietFor(gap);
-        const bool suspended = sinkSuspended(sink);
-        heardNs = 0;
-        armed = true;
-        const long long t0 = nowNs();
+    const std::vector<double> game = trials("game", sink, wave, runs, gap, [d]() -> pa_stream* {
         XTestFakeButtonEvent(d, 1, True, CurrentTime);
         XTestFakeButtonEvent(d, 1, False, CurrentTime);
         XFlush(d);
-        game.push_back(awaitSound(t0, wave));
-        std::printf("game %d: %.1f ms%s\n", i + 1, game.back(), suspended ? " (sink suspended)" : "");
-        std::fflush(stdout);
-        quietFor(200);
-    }
-    for (int i = 0; i < runs; ++i) {
-        quietFor(gap);
-        const bool suspended = sinkSuspended(sink);
-        heardNs = 0;
-        armed = true;
-        const long long t0 = nowNs();
-        pa_stream* s = playAnchor(sink, wave);
-        anchor.push_back(awaitSound(t0, wave));
-        std::printf("anchor %d: %.1f ms%s\n", i + 1, anchor.back(), suspended ? " (sink suspended)" : "");
-        std::fflush(stdout);
-        quietFor(200);
-        closeAnchor(s);
-    }
+        return nullptr;
+    });
+    const std::vector<double> anchor =
+        trials("anchor", sink, wave, runs, gap, [&] { return playAnchor(sink, wave); });
     report("game, click to sink", game);
     report("anchor, new stream to sink", anchor);
     std::fflush(stdout);
