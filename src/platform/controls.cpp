@@ -291,6 +291,17 @@ void Image::setPicture(const QImage& picture, const QString& name) {
 
 void Image::setPictureFile(const QString& path, const QString& name) {
     QImageReader reader(path);
+    setPendingPicture(reader, path, {}, name);
+}
+
+void Image::setPictureData(const QByteArray& bytes, const QString& name) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    setPendingPicture(reader, {}, bytes, name);
+}
+
+void Image::setPendingPicture(QImageReader& reader, const QString& path, const QByteArray& bytes, const QString& name) {
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid()) {
@@ -299,24 +310,6 @@ void Image::setPictureFile(const QString& path, const QString& name) {
     }
     picture_ = QImage();
     pendingPath_ = path;
-    pendingBytes_.clear();
-    pictureName_ = name;
-    if (!stretch_) fitToPicture(*this, size, border_);
-    update();
-}
-
-void Image::setPictureData(const QByteArray& bytes, const QString& name) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        setPicture(QImage());
-        return;
-    }
-    picture_ = QImage();
-    pendingPath_.clear();
     pendingBytes_ = bytes;
     pictureName_ = name;
     if (!stretch_) fitToPicture(*this, size, border_);

@@ -24,6 +24,8 @@
 #include <future>
 #include <optional>
 
+class QImageReader;
+
 namespace tiri {
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -179,6 +181,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // Sized from the header reader reads; path or bytes kept to decode from.
+    void setPendingPicture(QImageReader& reader, const QString& path, const QByteArray& bytes, const QString& name);
+
     mutable QImage picture_;
     mutable QString pendingPath_;  // decoded on first use
     mutable QByteArray pendingBytes_;  // the same
