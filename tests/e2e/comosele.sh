@@ -13,25 +13,12 @@
 # name and plays nothing.
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
-
-# The program writes its picture file beside itself: run a copy of our own.
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
-tmpgif="$E2E_DIR/bin/tmp.gif"
-keep() { cp "$1" "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true; }
+assets=$E2E_ASSETS
+e2e_own_copy "$GAME_BIN"
 animals=(RATO VACA CAVALO FOCA MACACO TATU ARARA)
 
-e2e_start_x
-e2e_start_pulse
-e2e_start_game
-e2e_wait_window >/dev/null || { fail "no window"; e2e_finish; }
+e2e_start_all
 
-# Screen pixels of a point of the panel (twips; panels lie at 390, 350 in picFundo).
-panel() { px $(( 390 + $1 )) $(( 350 + $2 )); }
-shot() { e2e_screenshot "$E2E_DIR/$1.png"; keep "$E2E_DIR/$1.png"; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
 zone() { local x y; read -r x y < <(panel "$1" "$2"); click "$x" "$y" "${3:-0.4}"; }
 proximo() { zone 9667 6547 "$@"; }
 anterior() { zone 1267 6547 "$@"; }
@@ -54,7 +41,7 @@ on_screen() {
     for dy in -1 0 1; do
       for dx in -1 0 1; do
         convert "$E2E_DIR/$1.png" -crop "278x329+$(( x + dx ))+$(( y + dy ))" +repage "$E2E_DIR/frame.png"
-        d=$({ compare -metric RMSE "$E2E_DIR/frame.png" "$E2E_DIR/card.png" null: 2>&1 || true; } | awk '{print int($1)}')
+        d=$(rmse "$E2E_DIR/frame.png" "$E2E_DIR/card.png")
         [ "$d" -lt "$dmin" ] && dmin=$d
       done
     done
@@ -63,25 +50,6 @@ on_screen() {
   done
   echo "$best $bestd $second"
 }
-# The ribbon's caption on a screenshot: the dark letters of the label's box,
-# enlarged, read as capitals and hyphens with the spaces left out.
-caption() {
-  local x y
-  read -r x y < <(panel 3960 6400)
-  convert "$E2E_DIR/$1.png" -crop "193x33+$x+$y" +repage -colorspace gray -threshold 45% \
-    -resize 400% -bordercolor white -border 40 "$E2E_DIR/ocr-$1.png"
-  tesseract "$E2E_DIR/ocr-$1.png" - -l por --psm 7 -c tessedit_char_whitelist='ABCDEFGHIJKLMNOPQRSTUVWXYZ-' 2>/dev/null |
-    tr -dc 'A-Z-'
-}
-# The stages a say shows for a name, then the whole word, spaces left out.
-stages() {
-  case "$1" in
-    RATO) echo "RA RA-TO RATO" ;; VACA) echo "VA VA-CA VACA" ;; CAVALO) echo "CA CA-VA CA-VA-LO CAVALO" ;;
-    FOCA) echo "FO FO-CA FOCA" ;; MACACO) echo "MA MA-CA MA-CA-CO MACACO" ;; TATU) echo "TA TA-TU TATU" ;;
-    ARARA) echo "A A-RA A-RA-RA ARARA" ;;
-  esac
-}
-
 # Which of the seven recordings the sink heard, by the catalogue's waves;
 # prints the animal, its match and the next best match.
 heard() {
@@ -94,8 +62,7 @@ heard() {
 # ---------------------------------------------------------------- the opening
 
 sleep 3.6  # the entry screen gives way to the menu
-read -r mx my < <(panel 5445 2430)  # the menu's second icon
-click "$mx" "$my" 0.8
+open_icon 1
 shot open
 [ "$(e2e_panel_shown "$E2E_DIR/open.png")" = picComosele ] && ok "the syllable panel opens from the menu" ||
   fail "the panel shown is $(e2e_panel_shown "$E2E_DIR/open.png")"
@@ -250,7 +217,6 @@ kill -0 "$GAME_PID" 2>/dev/null && ok "the game survives a held key and a burst 
 
 # ---------------------------------------------------------------- back to the menu
 
-read -r vx vy < <(px 9460 7760)  # "Voltar ao Menu"
 # The caption of a shot of the panel, and what the picture file holds.
 whole_name() {
   local c f
@@ -267,7 +233,7 @@ shot midway
 c=$(caption midway)
 s1=$(stages "$(in_file)" | cut -d' ' -f1)
 [ "$c" = "$s1" ] && ok "a sequence runs ($c) when the child goes back to the menu" || fail "the sequence before the return shows '$c'"
-click "$vx" "$vy" 0.2
+voltar 0.2
 e2e_record_start
 sleep 0.3
 xdotool key space key a key Right
@@ -276,7 +242,7 @@ e2e_record_stop
 peak=$(e2e_record_peak)
 [ "$peak" -lt 300 ] && ok "after a return during a sequence the menu is silent, keys included (peak $peak)" ||
   fail "after a return during a sequence something played on the menu (peak $peak)"
-click "$mx" "$my" 0.8
+open_icon 1
 shot reopen1
 w=$(whole_name reopen1)
 case "$w" in "'"*) fail "the next opening reads $w" ;; *) ok "the next opening shows the whole name $w" ;; esac
@@ -286,9 +252,9 @@ case "$w" in "'"*) fail "the next opening reads $w" ;; *) ok "the next opening s
 # through the old sequence's next tick, and the opening plays nothing.
 xdotool key space
 sleep 0.3
-click "$vx" "$vy" 0.3
+voltar 0.3
 e2e_record_start
-click "$mx" "$my" 0.3
+open_icon 1 0.3
 bad=""
 for i in $(seq 0 10); do
   shot "reopen2-$i"
@@ -302,8 +268,7 @@ peak=$(e2e_record_peak)
   fail "reopened while the old sequence ran, the ribbon read$bad"
 [ "$peak" -lt 300 ] && ok "the opening plays nothing (peak $peak)" || fail "the opening played something (peak $peak)"
 
-read -r x y < <(px 11370 180)
-click "$x" "$y"
+close_x
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
 e2e_finish

@@ -8,42 +8,13 @@
 # move; the replay starts again from 0.
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+assets=$E2E_ASSETS
+e2e_own_copy "$GAME_BIN"
 
-# The program writes its picture file beside itself: run a copy of our own.
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
-keep() { cp "$1" "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true; }
+e2e_start_all
 
-e2e_start_x
-e2e_start_pulse
-e2e_start_game
-e2e_wait_window >/dev/null || { fail "no window"; e2e_finish; }
-
-# Screen pixels of a point of the panel (twips; panels lie at 390, 350 in picFundo).
-panel() { px $(( 390 + $1 )) $(( 350 + $2 )); }
-shot() { e2e_screenshot "$E2E_DIR/$1.png"; keep "$E2E_DIR/$1.png"; }
-
-# Reads the digits of a label's box, in twips of the panel, from a screenshot:
-# the pixels of the given colour become black on white with a margin (the
-# digits are 48 pixels tall already); a second and a third look, halved or
-# thickened, where the first reads nothing.
-digits() { # shot left top width height fx-test
-  local x y w h look r
-  read -r x y < <(panel "$2" "$3")
-  w=$(( $4 / 15 )); h=$(( $5 / 15 ))
-  for look in "-bordercolor white -border 20" "-resize 50% -bordercolor white -border 10" \
-              "-morphology Erode Disk:1 -bordercolor white -border 20"; do
-    # shellcheck disable=SC2086
-    convert "$E2E_DIR/$1.png" -crop "${w}x${h}+${x}+${y}" +repage -fx "$6 ? 0 : 1" $look "$E2E_DIR/ocr.png"
-    r=$(tesseract "$E2E_DIR/ocr.png" - --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -dc '0-9')
-    [ -n "$r" ] && break
-  done
-  echo "$r"
-}
-target() { digits "$1" 5040 435 855 735 'r>0.6 && g<0.35 && b<0.35'; }  # red
-count() { digits "$1" 9720 6360 855 735 'r>0.85 && g>0.85 && b>0.85'; }  # white on the sign
+# The number the grandmother's balloon asks for, in red.
+target() { digits "$1" 5040 435 855 735 'r>0.6 && g<0.35 && b<0.35'; }
 # The words of a box, in the given colour, read in Portuguese.
 words() { # shot left top width height fx-test
   local x y w h
@@ -61,20 +32,6 @@ pink() {
     -format '%[fx:int(mean*w*h)]' info:
 }
 
-# A drag with the left button from one panel point to another, in small steps.
-drag() { # from-left from-top to-left to-top
-  local x0 y0 x1 y1 i cmd=()
-  read -r x0 y0 < <(panel "$1" "$2")
-  read -r x1 y1 < <(panel "$3" "$4")
-  cmd+=(mousemove "$x0" "$y0" sleep 0.1 mousedown 1 sleep 0.1)
-  for i in $(seq 1 12); do
-    cmd+=(mousemove $(( x0 + (x1 - x0) * i / 12 )) $(( y0 + (y1 - y0) * i / 12 )) sleep 0.03)
-  done
-  cmd+=(sleep 0.1 mouseup 1)
-  xdotool "${cmd[@]}"
-  sleep 0.4
-}
-
 # Where the cows stand at the start (Left, Top); each is taken by its middle.
 homes=("120 3600" "1440 3240" "3960 3240" "1200 4320" "2520 3720" "4200 5640"
        "480 5175" "3120 4920" "4320 4200" "480 6240" "2040 5400" "3000 6120")
@@ -90,13 +47,11 @@ take() { # cow spot: drags cow i by its middle to the i-th place in the pen
 
 # Past the entry screen, the counting icon of the menu.
 sleep 3.6
-read -r x y < <(panel 8940 6030)
-xdotool mousemove "$x" "$y" click 1
-sleep 1.2
+open_icon 5 1.2
 shot contar-start
 goal=$(target contar-start)
 word=$(words contar-start 6120 435 2055 735 'r<0.35 && g<0.35 && b<0.5 && b>0.1')
-c0=$(count contar-start)
+c0=$(pen_count contar-start)
 if [[ "$goal" =~ ^[0-9]+$ ]] && [ "$goal" -ge 1 ] && [ "$goal" -le 12 ]; then
   ok "the balloon asks for $goal ($word)"
 else
@@ -121,7 +76,7 @@ else
   fail "pointer at $X,$Y after the left bound, expected near $wx,$wy"
 fi
 shot contar-warp
-[ "$(count contar-warp)" = "0" ] && ok "a cow at the bound does not count" || fail "count after the warp $(count contar-warp)"
+[ "$(pen_count contar-warp)" = "0" ] && ok "a cow at the bound does not count" || fail "count after the warp $(pen_count contar-warp)"
 
 # Into the pen, one at a time; cow 0 goes last, from where the warp left it
 # (its middle still lies over its home's middle).
@@ -136,7 +91,7 @@ for (( k = 0; k < goal; k++ )); do
   fi
   take "${order[$k]}" "$k"
   shot "contar-$(( k + 1 ))"
-  n=$(count "contar-$(( k + 1 ))")
+  n=$(pen_count "contar-$(( k + 1 ))")
   [ "$n" = "$(( k + 1 ))" ] && ok "cow $(( k + 1 )) in the pen: the count reads $n" || fail "after $(( k + 1 )) cows the count reads '$n'"
 done
 
@@ -182,7 +137,7 @@ python3 -c "import sys; a, f = map(float, sys.argv[1:]); sys.exit(0 if a > 0.9 a
 if [ "$goal" -lt 12 ]; then
   take "${order[$goal]}" "$goal"
   shot contar-frozen
-  n=$(count contar-frozen)
+  n=$(pen_count contar-frozen)
   [ "$n" = "$goal" ] && ok "the won game lets no cow move (still $n)" || fail "after the win the count reads '$n'"
 fi
 
@@ -191,13 +146,12 @@ read -r x y < <(panel 5400 6750)
 xdotool mousemove "$x" "$y" click 1
 sleep 1
 shot contar-replay
-[ "$(count contar-replay)" = "0" ] && ok "the replay starts from 0" || fail "count after the replay '$(count contar-replay)'"
+[ "$(pen_count contar-replay)" = "0" ] && ok "the replay starts from 0" || fail "count after the replay '$(pen_count contar-replay)'"
 [ "$(pink contar-replay)" -lt $(( before + 500 )) ] && ok "the thank-you text is gone" || fail "the thank-you text stays after the replay"
 g2=$(target contar-replay)
 [[ "$g2" =~ ^[0-9]+$ ]] && [ "$g2" -ge 1 ] && [ "$g2" -le 12 ] && ok "a new target: $g2" || fail "no new target ('$g2')"
 
-read -r x y < <(px 11370 180)
-xdotool mousemove "$x" "$y" click 1
+close_x
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
 e2e_finish

@@ -8,25 +8,13 @@
 # session's logout) in the middle of a fish game.
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+assets=$E2E_ASSETS
 
 # A copy of the program of our own; the folders on the way to it can be
 # read by anyone, so that the unprivileged user below can run it.
-chmod 755 "$E2E_DIR"
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-chmod 755 "$E2E_DIR/bin" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
+e2e_own_copy "$GAME_BIN"
+chmod 755 "$E2E_DIR" "$E2E_DIR/bin" "$GAME"
 
-panel() { px $(( 390 + $1 )) $(( 350 + $2 )); }
-go() { xdotool mousemove "$@"; sleep 0.25; }
-click() { xdotool mousemove "$@" click 1; sleep 0.4; }
-voltar() { read -r vx vy < <(px 9460 7760); click "$vx" "$vy"; }
-close_x() { read -r cx cy < <(px 11370 180); xdotool mousemove "$cx" "$cy" click 1; }
-icons=("2085 2775" "5445 2430" "9045 3202" "1807 5700" "5445 5205" "8940 6030")
-names=(mosca comosele peixe quem somanimal contar)
-backdrops=(picMosca picComosele picPeixe picQuem picSom picContar)
-open_icon() { local ix iy x y; read -r ix iy <<<"${icons[$1]}"; read -r x y < <(panel "$ix" "$iy"); click "$x" "$y"; sleep 0.4; }
 # Nothing on the program's output: no sanitizer report, no Qt fatal, no abort.
 quiet() {
   if [ -s "$E2E_DIR/out.log" ]; then fail "$1 printed: $(head -c 400 "$E2E_DIR/out.log")"; else ok "$1 printed nothing"; fi
@@ -45,74 +33,27 @@ wait_game() {
   st=0
   wait "$GAME_PID" || st=$?
 }
-# Large yellow letters in the fly panel: the fly game's result.
-yellow() { convert "$1" -crop 569x313+226+192 -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:int(mean*w*h)]' info:; }
 
-keep() { cp "$1" "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true; }
-snap() { e2e_screenshot "$E2E_DIR/$1.png"; keep "$E2E_DIR/$1.png"; }
-sleep_until() { local d; d=$(awk -v a="$(date +%s.%N)" -v b="$1" -v t="$2" 'BEGIN{d = b + t - a; if (d < 0) d = 0; printf "%.2f", d}'); sleep "$d"; }
-rmse() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | awk '{print int($1)}'; }
+# One short game of each activity, what it shows read as the activity's own
+# test reads it.
 
-# The syllables: the ribbon's caption read off a screenshot (dark capitals and
-# hyphens, spaces left out), and the stages a say shows for each name.
-caption() {
-  local x y
-  read -r x y < <(panel 3960 6400)
-  convert "$E2E_DIR/$1.png" -crop "193x33+$x+$y" +repage -colorspace gray -threshold 45% \
-    -resize 400% -bordercolor white -border 40 "$E2E_DIR/ocr-$1.png"
-  tesseract "$E2E_DIR/ocr-$1.png" - -l por --psm 7 -c tessedit_char_whitelist='ABCDEFGHIJKLMNOPQRSTUVWXYZ-' 2>/dev/null |
-    tr -dc 'A-Z-'
-}
-stages() {
-  case "$1" in
-    RATO) echo "RA RA-TO RATO" ;; VACA) echo "VA VA-CA VACA" ;; CAVALO) echo "CA CA-VA CA-VA-LO CAVALO" ;;
-    FOCA) echo "FO FO-CA FOCA" ;; MACACO) echo "MA MA-CA MA-CA-CO MACACO" ;; TATU) echo "TA TA-TU TATU" ;;
-    ARARA) echo "A A-RA A-RA-RA ARARA" ;;
-  esac
-}
 # The space bar says the animal's name: a shot 0.3 s into each second of the
 # say reads its stages in order, the whole word last.
 play_comosele() {
   local word want n k t0 seq=()
-  snap cs-open
+  shot cs-open
   word=$(caption cs-open)
   want=$(stages "$word")
   [ -n "$want" ] || { fail "silent: the ribbon reads '$word', no animal's name"; return; }
   n=$(wc -w <<<"$want")
   xdotool key space
   t0=$(date +%s.%N)
-  for (( k = 0; k < n; k++ )); do sleep_until "$t0" "$k.3"; snap "cs-say$k"; done
+  for (( k = 0; k < n; k++ )); do sleep_until "$t0" "$k.3"; shot "cs-say$k"; done
   for (( k = 0; k < n; k++ )); do seq+=("$(caption "cs-say$k")"); done
   [ "${seq[*]}" = "$want" ] && ok "silent: the space bar spells $word on the ribbon: ${seq[*]}" ||
     fail "silent: after the space bar the ribbon read '${seq[*]}', the $word stages are '$want'"
 }
 
-# The fish: the columns of the panel's sky (below the title, above the
-# aquarium) that differ from the backdrop; prints the first and last, or
-# nothing.
-PX0=146
-PY0=103
-fish_columns() {
-  convert "$E2E_DIR/$1.png" -crop "719x230+$PX0+$(( PY0 + 70 ))" +repage -depth 8 rgb:"$E2E_DIR/sky.rgb"
-  convert "$assets/design/picPeixe.jpg" -crop 719x230+0+70 +repage -depth 8 rgb:"$E2E_DIR/sky0.rgb"
-  python3 - "$E2E_DIR/sky.rgb" "$E2E_DIR/sky0.rgb" <<'PY'
-import sys
-a = open(sys.argv[1], 'rb').read()
-b = open(sys.argv[2], 'rb').read()
-W, H = 719, 230
-cols = []
-for x in range(W):
-    n = 0
-    for y in range(H):
-        j = 3 * (y * W + x)
-        if abs(a[j] - b[j]) + abs(a[j + 1] - b[j + 1]) + abs(a[j + 2] - b[j + 2]) > 90:
-            n += 1
-    if n >= 6:
-        cols.append(x)
-if cols:
-    print(cols[0], cols[-1])
-PY
-}
 # How many pixels of the aquarium's row differ between two shots.
 aquarium_moved() {
   { compare -metric AE -fuzz 10% -crop "719x122+$PX0+$(( PY0 + 320 ))" "$E2E_DIR/$1.png" "$E2E_DIR/$2.png" null: 2>&1 || true; } |
@@ -128,62 +69,31 @@ play_peixe() {
   xdotool key Left
   t0=$(date +%s.%N)
   sleep_until "$t0" 2.2
-  snap fish-falling
-  read -r fl fr < <(fish_columns fish-falling) || true
+  shot fish-falling
+  read -r fl fr < <(fish_columns "$E2E_DIR/fish-falling.png") || true
   [ -n "$fl" ] && [ $(( fr - fl )) -lt 150 ] && ok "silent: a key starts the fish game: a fish falls at columns $fl to $fr" ||
     fail "silent: no fish falling 2.2 s after the first key (columns '${fl:-}' to '${fr:-}')"
   xdotool key Right
   sleep 0.3
-  snap fish-right
+  shot fish-right
   d=$(aquarium_moved fish-falling fish-right)
   [ "$d" -gt 1000 ] && ok "silent: the right arrow steps the aquarium ($d pixels of its row changed)" ||
     fail "silent: the right arrow left the aquarium where it was ($d pixels changed)"
 }
 
-# The quiz: screen pixels of a point of its panel in twips (each control
-# rounds its own place), and the piece of which animal shows where the
-# middle cover stood.
-qx() { echo $(( PX0 + ($1 * 2 + 15) / 30 )); }
-qy() { echo $(( PY0 + ($1 * 2 + 15) / 30 )); }
-quiz_animals=(CACHORRO ELEFANTE GIRAFA LEAO MACACO PINGUIM URSO)
-# The middle cover (the fifth) lies at 3360, 3360, its piece at 2160, 2250.
-middle_piece() {
-  local best="" bestd=999999 a d
-  local dx=$(( (3360 * 2 + 15) / 30 - (2160 * 2 + 15) / 30 )) dy=$(( (3360 * 2 + 15) / 30 - (2250 * 2 + 15) / 30 ))
-  convert "$E2E_DIR/$1.png" -crop "39x38+$(qx 3360)+$(qy 3360)" +repage "$E2E_DIR/spot.png"
-  for a in "${quiz_animals[@]}"; do
-    convert "$assets/QUEM/${a}5.gif" -background white -flatten -crop "39x38+$dx+$dy" +repage "$E2E_DIR/want.png"
-    d=$(rmse "$E2E_DIR/spot.png" "$E2E_DIR/want.png")
-    if [ "$d" -lt "$bestd" ]; then bestd=$d; best=$a; fi
-  done
-  echo "$best $bestd"
-}
 # A click on the middle cover turns it: a piece of an animal shows there.
 play_quem() {
   local a0 d0 a1 d1
-  snap quiz-open
-  read -r a0 d0 < <(middle_piece quiz-open)
-  xdotool mousemove "$(qx 3652)" "$(qy 3645)" click 1
+  shot quiz-open
+  read -r a0 d0 < <(piece_at "$E2E_DIR/quiz-open.png" 4)
+  xdotool mousemove "$(sx 3652)" "$(sy 3645)" click 1
   sleep 0.5
-  snap quiz-turned
-  read -r a1 d1 < <(middle_piece quiz-turned)
+  shot quiz-turned
+  read -r a1 d1 < <(piece_at "$E2E_DIR/quiz-turned.png" 4)
   [ "$d0" -ge 2500 ] && [ "$d1" -lt 2500 ] && ok "silent: a click turns the cover: a piece of $a1 shows (error $d0 before, $d1 after)" ||
     fail "silent: the middle cover before the click is $d0 from a piece ($a0), after it $d1 ($a1)"
 }
 
-# The sounds board: what lies where the balloon's red back shows, "balloon",
-# "farm" (the backdrop's own pixel there) or the colour found.
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]\n" info:; }
-balloon() {
-  local bx by fr fg fb r g b
-  read -r bx by < <(panel 4620 1365)
-  IFS=, read -r fr fg fb < <(pixel "$assets/design/picSom.jpg" $(( 4620 / 15 )) $(( 1365 / 15 )))
-  snap "$1"
-  IFS=, read -r r g b < <(pixel "$E2E_DIR/$1.png" "$bx" "$by")
-  if [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]; then echo balloon
-  elif [ $(( (r - fr) * (r - fr) + (g - fg) * (g - fg) + (b - fb) * (b - fb) )) -lt 300 ]; then echo farm
-  else echo "$r,$g,$b"; fi
-}
 # A click on the cow's flank hides the balloon.
 play_somanimal() {
   local b0 b1 x y
@@ -196,37 +106,14 @@ play_somanimal() {
     fail "silent: the balloon's place shows $b0 before the click on the cow, $b1 after it"
 }
 
-# The cows: the pen's count read off its sign (white digits; a second and a
-# third look, halved or thickened, where the first reads nothing).
-pen_count() {
-  local x y look r
-  read -r x y < <(panel 9720 6360)
-  for look in "-bordercolor white -border 20" "-resize 50% -bordercolor white -border 10" \
-              "-morphology Erode Disk:1 -bordercolor white -border 20"; do
-    # shellcheck disable=SC2086
-    convert "$E2E_DIR/$1.png" -crop "$(( 855 / 15 ))x$(( 735 / 15 ))+${x}+${y}" +repage \
-      -fx 'r>0.85 && g>0.85 && b>0.85 ? 0 : 1' $look "$E2E_DIR/ocr.png"
-    r=$(tesseract "$E2E_DIR/ocr.png" - --psm 7 -c tessedit_char_whitelist=0123456789 2>/dev/null | tr -dc '0-9')
-    [ -n "$r" ] && break
-  done
-  echo "$r"
-}
 # The last cow (home 3000, 6120) dragged by its middle, with the button held,
 # into the pen's first place (6500, 3000) raises the count to 1.
 play_contar() {
-  local c0 c1 x0 y0 x1 y1 i cmd=()
-  snap cows-open
+  local c0 c1
+  shot cows-open
   c0=$(pen_count cows-open)
-  read -r x0 y0 < <(panel $(( 3000 + 547 )) $(( 6120 + 330 )))
-  read -r x1 y1 < <(panel $(( 6500 + 450 )) $(( 3000 + 250 )))
-  cmd+=(mousemove "$x0" "$y0" sleep 0.1 mousedown 1 sleep 0.1)
-  for i in $(seq 1 12); do
-    cmd+=(mousemove $(( x0 + (x1 - x0) * i / 12 )) $(( y0 + (y1 - y0) * i / 12 )) sleep 0.03)
-  done
-  cmd+=(sleep 0.1 mouseup 1)
-  xdotool "${cmd[@]}"
-  sleep 0.4
-  snap cows-penned
+  drag $(( 3000 + 547 )) $(( 6120 + 330 )) $(( 6500 + 450 )) $(( 3000 + 250 ))
+  shot cows-penned
   c1=$(pen_count cows-penned)
   [ "$c0" = 0 ] && [ "$c1" = 1 ] && ok "silent: a cow dragged into the pen counts: the sign reads $c0, then $c1" ||
     fail "silent: the pen's sign reads '$c0' before the drag and '$c1' after it"
@@ -251,19 +138,7 @@ done
 # The fly game, played to its end with the real pointer: every sound of it
 # (buzz, slaps, applause) has nowhere to go.
 open_icon 0
-e2e_screenshot "$E2E_DIR/silentfly0.png"
-before=$(yellow "$E2E_DIR/silentfly0.png")
-ended=0
-for pass in $(seq 12); do
-  cmd=()
-  for row in $(seq 184 7 590); do
-    for col in $(seq 148 9 862); do cmd+=(mousemove "$col" "$row"); done
-  done
-  xdotool "${cmd[@]}"
-  e2e_screenshot "$E2E_DIR/silentfly.png"
-  now=$(yellow "$E2E_DIR/silentfly.png")
-  if [ "$now" -gt $(( before + 3000 )) ]; then ended=$pass; break; fi
-done
+sweep_flies silentfly
 [ "$ended" -gt 0 ] && ok "silent: the fly game plays to its result (sweep $ended)" || fail "silent: the fly game did not end"
 voltar
 close_x

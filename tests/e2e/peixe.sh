@@ -9,27 +9,15 @@
 # first fish, catches it and the sound card hears "SPLASH", not "TUNK".
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+assets=$E2E_ASSETS
+e2e_own_copy "$GAME_BIN"
 
-# The program writes its picture file beside itself: run a copy of our own.
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
-tmpgif="$E2E_DIR/bin/tmp.gif"
-keep() { cp "$1" "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true; }
-shot() { e2e_screenshot "$E2E_DIR/$1.png"; keep "$E2E_DIR/$1.png"; }
-sleep_until() { local d; d=$(awk -v a="$(date +%s.%N)" -v b="$1" -v t="$2" 'BEGIN{d = b + t - a; if (d < 0) d = 0; printf "%.2f", d}'); sleep "$d"; }
-
-e2e_start_x
-e2e_start_pulse
-e2e_start_game
-e2e_wait_window >/dev/null || { fail "no window"; e2e_finish; }
+e2e_start_all
 
 # On the 1024 x 768 screen the background lies at 1805, 1205 twips, which is
 # pixel 120, 80 (each control's pixel place is its twips rounded), and the
-# panel at 26, 23 inside it: panel pixel (0, 0) is screen pixel (146, 103).
-PX0=146
-PY0=103
+# panel at 26, 23 inside it: panel pixel (0, 0) is screen pixel (PX0, PY0),
+# 146, 103.
 # The aquarium's row: top 4800 twips, 320 pixels into the panel.
 AQ_Y=$(( PY0 + 320 ))
 # The screen column of the aquarium's left edge for a left in twips.
@@ -85,93 +73,19 @@ expect_aquarium() {
     fail "$what: the aquarium's $name found at column $col (difference $d, elsewhere $other), want $want for left $left"
 }
 
-# The first fish on a screenshot: the columns of the panel that differ from
-# the backdrop between the title's bottom (row 64) and the aquarium's top.
-# Prints the leftmost and rightmost columns of the panel, or nothing.
-fish_columns() {
-  convert "$1" -crop "719x230+$PX0+$(( PY0 + 70 ))" +repage -depth 8 rgb:"$E2E_DIR/sky.rgb"
-  convert "$assets/design/picPeixe.jpg" -crop 719x230+0+70 +repage -depth 8 rgb:"$E2E_DIR/sky0.rgb"
-  python3 - "$E2E_DIR/sky.rgb" "$E2E_DIR/sky0.rgb" <<'PY'
-import sys
-a = open(sys.argv[1], 'rb').read()
-b = open(sys.argv[2], 'rb').read()
-W, H = 719, 230
-cols = []
-for x in range(W):
-    n = 0
-    for y in range(H):
-        j = 3 * (y * W + x)
-        if abs(a[j] - b[j]) + abs(a[j + 1] - b[j + 1]) + abs(a[j + 2] - b[j + 2]) > 90:
-            n += 1
-    if n >= 6:
-        cols.append(x)
-if cols:
-    print(cols[0], cols[-1])
-PY
-}
-
-# Which of the fish game's sounds the sink heard: each catalogue wave is
-# fitted by its loudness curve along the recording, then sample by sample
-# around the best place; prints the best name, its match and the next best.
+# Which of the fish game's sounds the sink heard, by the catalogue's waves;
+# prints the best name, its match and the next best's.
 heard() {
-  local s
-  for s in SPLASH TUNK APLAUSOS; do
-    [ -e "$E2E_DIR/ref-$s.raw" ] || sox "$assets/SOM/$s.wav" -t raw -e signed -b 16 -c 1 -r 44100 "$E2E_DIR/ref-$s.raw"
-  done
-  python3 - "$E2E_DIR" SPLASH TUNK APLAUSOS <<'PY'
-import array, math, sys
-
-folder, names = sys.argv[1], sys.argv[2:]
-STEP = 4     # 44100 -> 11025 samples a second, each the mean of four
-FRAME = 110  # 10 ms frames for the coarse fit
-
-def load(path, seconds=None):
-    a = array.array('h')
-    with open(path, 'rb') as f:
-        a.frombytes(f.read())
-    n = len(a) // STEP
-    if seconds:
-        n = min(n, int(seconds * 11025))
-    return [sum(a[k * STEP:(k + 1) * STEP]) / STEP for k in range(n)]
-
-def envelope(x):
-    return [math.sqrt(sum(v * v for v in x[k:k + FRAME]) / FRAME) for k in range(0, len(x) - FRAME + 1, FRAME)]
-
-def ncc(a, b):
-    n = len(a)
-    ma, mb = sum(a) / n, sum(b) / n
-    sab = sum((p - ma) * (q - mb) for p, q in zip(a, b))
-    saa = sum((p - ma) ** 2 for p in a)
-    sbb = sum((q - mb) ** 2 for q in b)
-    return sab / math.sqrt(saa * sbb) if saa > 0 and sbb > 0 else 0.0
-
-def fit(rec, ref, erec, eref):
-    lag = max(range(len(erec) - len(eref) + 1), key=lambda o: ncc(erec[o:o + len(eref)], eref))
-    top = 0.0
-    for o in range(max(0, lag * FRAME - 2 * FRAME), min(len(rec) - len(ref), lag * FRAME + 2 * FRAME) + 1):
-        seg = rec[o:o + len(ref)]
-        dot = sum(p * q for p, q in zip(seg, ref))
-        if dot > 0:
-            top = max(top, dot / math.sqrt(sum(p * p for p in seg) * sum(q * q for q in ref)))
-    return top
-
-rec = load(f"{folder}/sink.raw")
-erec = envelope(rec)
-scores = {}
-for n in names:
-    ref = load(f"{folder}/ref-{n}.raw", 0.5)  # the applause's first half second
-    scores[n] = fit(rec, ref, erec, envelope(ref))
-got = max(scores, key=scores.get)
-print(got, f"{scores[got]:.3f}", f"{max(v for k, v in scores.items() if k != got):.3f}")
-PY
+  local got score next nscore
+  read -r got score next nscore < <(python3 "$E2E_HERE/match_wave.py" "$E2E_DIR/sink.raw" \
+    "$assets/SOM/SPLASH.wav" "$assets/SOM/TUNK.wav" "$assets/SOM/APLAUSOS.wav")
+  echo "$got $score $nscore"
 }
 
 # ---------------------------------------------------------------- the opening
 
 sleep 3.6  # the entry screen gives way to the menu
-read -r x y < <(px $(( 390 + 9045 )) $(( 350 + 3202 )))  # the menu's fish icon
-xdotool mousemove "$x" "$y" click 1
-sleep 0.8
+open_icon 2
 # The pointer off the panel, where no move of it can reach the aquarium.
 xdotool mousemove 1010 20
 sleep 0.3
@@ -286,8 +200,7 @@ for c in "${LATER[@]}"; do
 done
 
 # "X" ends the program.
-read -r x y < <(px 11370 180)
-xdotool mousemove "$x" "$y" click 1
+close_x
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
 e2e_finish

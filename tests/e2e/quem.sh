@@ -9,49 +9,21 @@
 # waves.
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+assets=$E2E_ASSETS
+e2e_own_copy "$GAME_BIN"
 
-# The program writes its picture file beside itself: run a copy of our own.
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
+e2e_start_all
 
-e2e_start_x
-e2e_start_pulse
-e2e_start_game
-e2e_wait_window >/dev/null || { fail "no window"; e2e_finish; }
-
-# Screen pixels of a point of the quiz panel, given in twips: the panel's
-# corner lies at pixel 146, 103 and each control rounds its own place.
-sx() { echo $(( 146 + ($1 * 2 + 15) / 30 )); }
-sy() { echo $(( 103 + ($1 * 2 + 15) / 30 )); }
+# The quiz's own pointer, in twips of its panel (sx and sy round each
+# control's place), and shots named by their path.  Its animals, covers,
+# pieces and piece_at come from lib.bash.
 at() { echo "$(sx "$1") $(sy "$2")"; }
-click() { xdotool mousemove $(at "$1" "$2") click 1; sleep "${3:-0.5}"; }
+tap() { xdotool mousemove $(at "$1" "$2") click 1; sleep "${3:-0.5}"; }
 shot() { e2e_screenshot "$E2E_DIR/$1.png"; echo "$E2E_DIR/$1.png"; }
 
-animals=(CACHORRO ELEFANTE GIRAFA LEAO MACACO PINGUIM URSO)
-cover_left=(1200 3360 5520); cover_top=(1320 3360 5400)
-piece_left=(570 2250 4400 570 2160 4170 570 2080 4420)
-piece_top=(680 675 675 2430 2250 2250 4360 4680 4370)
 icon_left=(9030 7530 9030 7530); icon_top=(1500 2850 4180 5520)
-
-rmse() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | awk '{print int($1)}'; }
-
-# Which animal's piece shows where cover $2 stood, in screenshot $1: the
-# piece whose picture matches that spot best; prints the name and the error.
-piece_at() {
-  local shot=$1 i=$2 best="" bestd=999999 a d
-  local cl=${cover_left[$((i % 3))]} ct=${cover_top[$((i / 3))]}
-  local dx=$(( ($cl * 2 + 15) / 30 - (${piece_left[$i]} * 2 + 15) / 30 ))
-  local dy=$(( ($ct * 2 + 15) / 30 - (${piece_top[$i]} * 2 + 15) / 30 ))
-  convert "$shot" -crop "39x38+$(sx "$cl")+$(sy "$ct")" +repage "$E2E_DIR/spot.png"
-  for a in "${animals[@]}"; do
-    convert "$assets/QUEM/$a$((i + 1)).gif" -background white -flatten -crop "39x38+$dx+$dy" +repage "$E2E_DIR/want.png"
-    d=$(rmse "$E2E_DIR/spot.png" "$E2E_DIR/want.png")
-    if [ "$d" -lt "$bestd" ]; then bestd=$d; best=$a; fi
-  done
-  echo "$best $bestd"
-}
+# A click on answer icon $1 (0..3), by its middle.
+answer() { tap $(( ${icon_left[$1]} + 592 )) $(( ${icon_top[$1]} + 592 )); }
 
 # The answer icon (0..3) that shows animal $2 in screenshot $1, by the
 # middle of its picture.
@@ -166,27 +138,35 @@ expect_score() { # screenshot, text
   local s; s=$(score "$1")
   [ "$s" = "$2" ] && ok "score reads $2" || fail "score reads '$s', not $2"
 }
-proximo() { click 3667 6367 0.6; }
+proximo() { tap 3667 6367 0.6; }
+# A click on cover $1 (0..8), by its middle, then $2 seconds.
+cover() { tap $(( ${cover_left[$(( $1 % 3 ))]} + 292 )) $(( ${cover_top[$(( $1 / 3 ))]} + 285 )) "${2:-0.5}"; }
+# A turn's first cover: cover $2 turned and screenshot $1 ($s) read for the
+# dealt animal ($animal) and the answer icon that shows it ($right).
+first_cover() { cover "$2"; s=$(shot "$1"); identify "$s" "$2"; right=$(icon_of "$s" "$animal"); }
+# How far the top of the picture area of screenshot $1 is from the question
+# picture.
+question_error() {
+  convert "$1" -crop "410x42+$(sx 570)+$(sy 680)" +repage "$E2E_DIR/area.png"
+  convert "$assets/QUEM/QUESTAO.jpg" -crop 410x42+0+0 +repage "$E2E_DIR/want.png"
+  rmse "$E2E_DIR/area.png" "$E2E_DIR/want.png"
+}
 
 sleep 3.8
-read -r x y < <(px $(( 390 + 1807 )) $(( 350 + 5700 )))   # the menu's quiz icon
-xdotool mousemove "$x" "$y" click 1
-sleep 0.8
+open_icon 3
 s=$(shot open)
 [ "$(e2e_panel_shown "$s")" = picQuem ] && ok "the quiz opens" || fail "the quiz did not open"
-convert "$s" -crop "410x42+$(sx 570)+$(sy 680)" +repage "$E2E_DIR/area.png"
-convert "$assets/QUEM/QUESTAO.jpg" -crop 410x42+0+0 +repage "$E2E_DIR/want.png"
-d=$(rmse "$E2E_DIR/area.png" "$E2E_DIR/want.png")
+d=$(question_error "$s")
 [ "$d" -lt 1500 ] && ok "the question picture shows ($d)" || fail "no question picture ($d)"
 expect_score "$s" 0
 
 # Turn 1: a cover, then the right answer: 28 - 3.
-record click 3652 3645
+record cover 4
 s=$(shot t1-cover)
 identify "$s" 4
 expect_sound POP
 right=$(icon_of "$s" "$animal")
-record click $(( ${icon_left[$right]} + 592 )) $(( ${icon_top[$right]} + 592 ))
+record answer $right
 s=$(shot t1-answer)
 expect_sound EH
 whole_shows "$s"
@@ -195,12 +175,9 @@ t=$(next_label "$s"); [ "$t" = "Próximo" ] && ok "the next-turn label reads Pr�
 
 # Turn 2: a cover, then a wrong answer: -5.
 proximo
-click 1492 1605
-s=$(shot t2-cover)
-identify "$s" 0
-right=$(icon_of "$s" "$animal")
+first_cover t2-cover 0
 wrong=$(( (right + 1) % 4 ))
-record click $(( ${icon_left[$wrong]} + 592 )) $(( ${icon_top[$wrong]} + 592 ))
+record answer $wrong
 s=$(shot t2-answer)
 expect_sound AH
 whole_shows "$s"
@@ -208,9 +185,9 @@ expect_score "$s" 20
 
 # Turn 3: all nine covers; the ninth answers by itself: +1.
 proximo
-click 1492 1605
+cover 0
 identify "$(shot t3-cover)" 0
-for i in 1 2 3 4 5 6 7 8; do click $(( ${cover_left[$((i % 3))]} + 292 )) $(( ${cover_top[$((i / 3))]} + 285 )) 0.35; done
+for i in 1 2 3 4 5 6 7 8; do cover "$i" 0.35; done
 sleep 0.4
 s=$(shot t3-answer)
 whole_shows "$s"
@@ -219,44 +196,32 @@ expect_score "$s" 21
 # Turn 4: help on, by the real pointer on the box: a right answer earns 3.
 proximo
 convert "$(shot t4-before)" -crop "13x13+$(( $(sx 2160) + 1 ))+$(( $(sy 7020) + 2 ))" +repage "$E2E_DIR/box-off.png"
-click 3967 7147
+tap 3967 7147
 convert "$(shot t4-help)" -crop "13x13+$(( $(sx 2160) + 1 ))+$(( $(sy 7020) + 2 ))" +repage "$E2E_DIR/box-on.png"
 d=$(rmse "$E2E_DIR/box-off.png" "$E2E_DIR/box-on.png")
 [ "$d" -gt 5000 ] && ok "the help box shows its check mark ($d)" || fail "the help box did not change ($d)"
-click 5812 5685
-s=$(shot t4-cover)
-identify "$s" 8
-right=$(icon_of "$s" "$animal")
-click $(( ${icon_left[$right]} + 592 )) $(( ${icon_top[$right]} + 592 ))
+first_cover t4-cover 8
+answer $right
 expect_score "$(shot t4-answer)" 24
 
 # Turn 5: help still on: 3 again.
 proximo
-click 5812 1605
-s=$(shot t5-cover)
-identify "$s" 2
-right=$(icon_of "$s" "$animal")
-click $(( ${icon_left[$right]} + 592 )) $(( ${icon_top[$right]} + 592 ))
+first_cover t5-cover 2
+answer $right
 expect_score "$(shot t5-answer)" 27
 
 # Turn 6: help off again, after a cover: the worth, 25.
 proximo
-click 1492 5685
-s=$(shot t6-cover)
-identify "$s" 6
-click 3967 7147
-right=$(icon_of "$s" "$animal")
-click $(( ${icon_left[$right]} + 592 )) $(( ${icon_top[$right]} + 592 ))
+first_cover t6-cover 6
+tap 3967 7147
+answer $right
 expect_score "$(shot t6-answer)" 52
 
 # Turn 7: a wrong answer ends the game with the applause.
 proximo
-click 3652 3645
-s=$(shot t7-cover)
-identify "$s" 4
-right=$(icon_of "$s" "$animal")
+first_cover t7-cover 4
 wrong=$(( (right + 2) % 4 ))
-record click $(( ${icon_left[$wrong]} + 592 )) $(( ${icon_top[$wrong]} + 592 ))
+record answer $wrong
 s=$(shot t7-answer)
 expect_sound APLAUSOS 0.3
 expect_score "$s" 47
@@ -264,7 +229,7 @@ t=$(next_label "$s"); [ "$t" = "Recomeçar" ] && ok "the next-turn label reads R
 t=$(end_notice "$s"); [ "$t" = "FIM DE JOGO" ] && ok "the end notice reads FIM DE JOGO" || fail "end notice reads '$t'"
 [ "${#turned[@]}" -eq 7 ] && ok "seven different animals in the game: ${turned[*]}" || fail "animals dealt: ${turned[*]}"
 # Answers after the end count for nothing.
-click $(( ${icon_left[$right]} + 592 )) $(( ${icon_top[$right]} + 592 ))
+answer $right
 expect_score "$(shot after-end)" 47
 
 # "Recomeçar": a new game.
@@ -272,14 +237,11 @@ proximo
 s=$(shot new-game)
 expect_score "$s" 0
 t=$(end_notice "$s"); [ -z "$t" ] || [ "$t" != "FIM DE JOGO" ] && ok "the end notice is gone" || fail "the end notice still shows"
-convert "$s" -crop "410x42+$(sx 570)+$(sy 680)" +repage "$E2E_DIR/area.png"
-convert "$assets/QUEM/QUESTAO.jpg" -crop 410x42+0+0 +repage "$E2E_DIR/want.png"
-d=$(rmse "$E2E_DIR/area.png" "$E2E_DIR/want.png")
+d=$(question_error "$s")
 [ "$d" -lt 1500 ] && ok "the question picture is back ($d)" || fail "no question picture in the new game ($d)"
 cp "$E2E_DIR"/*.png "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true
 
-read -r x y < <(px 11370 180)
-xdotool mousemove "$x" "$y" click 1
+close_x
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
 e2e_finish

@@ -8,37 +8,10 @@
 # timer it arms hides it again within 5 s.
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+assets=$E2E_ASSETS
+e2e_own_copy "$GAME_BIN"
 
-# The program writes its picture file beside itself: run a copy of our own.
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
-keep() { cp "$1" "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true; }
-
-e2e_start_x
-e2e_start_pulse
-e2e_start_game
-e2e_wait_window >/dev/null || { fail "no window"; e2e_finish; }
-
-# Screen pixel of a point of an activity panel (panels lie at 390, 350).
-panel() { px $(( 390 + $1 )) $(( 350 + $2 )); }
-click() { xdotool mousemove "$@" click 1; }
-# The colour of a screen pixel of a screenshot, as "r,g,b".
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]\n" info:; }
-# What lies where the balloon's red back shows, left of its text: "balloon",
-# "farm" (the backdrop's own pixel there) or the colour found.
-read -r balx baly < <(panel 4620 1365)
-IFS=, read -r fr fg fb < <(pixel "$assets/design/picSom.jpg" $(( 4620 / 15 )) $(( 1365 / 15 )))
-balloon() {
-  e2e_screenshot "$E2E_DIR/$1.png"
-  keep "$E2E_DIR/$1.png"
-  local r g b
-  IFS=, read -r r g b < <(pixel "$E2E_DIR/$1.png" "$balx" "$baly")
-  if [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ]; then echo balloon
-  elif [ $(( (r - fr) * (r - fr) + (g - fg) * (g - fg) + (b - fb) * (b - fb) )) -lt 300 ]; then echo farm
-  else echo "$r,$g,$b"; fi
-}
+e2e_start_all
 
 # The balloon's text on a screenshot, enlarged and read as Portuguese.
 balloon_text() {
@@ -58,11 +31,8 @@ expect_balloon_text() {
 
 # The menu comes after 3 s; its fifth icon opens the board.
 sleep 3.6
-read -r x y < <(panel 5445 5205)
-click "$x" "$y"
-sleep 0.8
-e2e_screenshot "$E2E_DIR/board.png"
-keep "$E2E_DIR/board.png"
+open_icon 4
+shot board
 shown=$(e2e_panel_shown "$E2E_DIR/board.png")
 [ "$shown" = picSom ] && ok "the sounds icon opens the farm" || fail "the sounds icon shows $shown"
 b=$(balloon open)
@@ -70,7 +40,7 @@ b=$(balloon open)
 expect_balloon_text open "on opening"
 
 # Tells which call of the catalogue a recording of the sink holds.
-match="$(dirname "$0")/match_wave.py"
+match="$E2E_HERE/match_wave.py"
 waves=()
 for c in VACA CACHORRO GALO PASSARO SAPO GATO PATO OVELHA CORUJA; do waves+=("$assets/SOM/$c.wav"); done
 
@@ -136,8 +106,7 @@ done
 
 # The title brings the balloon back.
 read -r x y < <(panel 6855 667)
-click "$x" "$y"
-sleep 0.5
+click "$x" "$y" 0.5
 b=$(balloon title)
 [ "$b" = balloon ] && ok "the title shows the balloon again" || fail "no balloon after a click on the title: $b"
 expect_balloon_text title "after the title"
@@ -145,8 +114,7 @@ sleep 5
 b=$(balloon timer)
 [ "$b" = farm ] && ok "the help timer the title armed hides the balloon" || fail "5.5 s after the title the balloon's place shows $b"
 
-read -r x y < <(px 11370 180)
-click "$x" "$y"
+close_x
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
 e2e_finish

@@ -6,25 +6,11 @@
 # them until the game ends with its message.
 GAME_BIN=$1
 source "$(dirname "$0")/lib.bash"
-assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
-
-# The program writes its picture file beside itself: run a copy of our own.
-mkdir -p "$E2E_DIR/bin"
-cp "$GAME_BIN" "$E2E_DIR/bin/tiribambo"
-GAME="$E2E_DIR/bin/tiribambo"
-tmpgif="$E2E_DIR/bin/tmp.gif"
+assets=$E2E_ASSETS
+e2e_own_copy "$GAME_BIN"
 same_as() { cmp -s "$tmpgif" "$1"; }
-keep() { cp "$1" "${E2E_KEEP:-/nonexistent}/" 2>/dev/null || true; }
 
-e2e_start_x
-e2e_start_pulse
-e2e_start_game
-e2e_wait_window >/dev/null || { fail "no window"; e2e_finish; }
-
-# Twips of picFundo for a point of a panel (panels lie at 390, 350).
-panel() { px $(( 390 + $1 )) $(( 350 + $2 )); }
-go() { xdotool mousemove "$@"; sleep 0.25; }
-click() { xdotool mousemove "$@" click 1; sleep 0.4; }
+e2e_start_all
 
 # The menu comes by itself after 3 s; the pointer over icon 4 lights it.
 sleep 0.8
@@ -38,22 +24,14 @@ go "$bx" "$by"
 same_as "$assets/MENU/SOMANIMAL.gif" && ok "background puts it back" || fail "tmp.gif is not the plain sounds icon"
 
 e2e_screenshot "$E2E_DIR/menu.png"
-voltar() { read -r vx vy < <(px 9460 7760); click "$vx" "$vy"; }
 differs() { # how many pixels of the panel area differ between two screenshots
   { compare -metric AE -crop 719x487+146+104 "$1" "$2" null: 2>&1 || true; } | awk '{print int($1)}'
 }
 
 # Every activity from the menu, and back.
-icons=("2085 2775" "5445 2430" "9045 3202" "1807 5700" "5445 5205" "8940 6030")
-names=(mosca comosele peixe quem somanimal contar)
-backdrops=(picMosca picComosele picPeixe picQuem picSom picContar)
 for i in 0 1 2 3 4 5; do
-  read -r ix iy <<<"${icons[$i]}"
-  read -r x y < <(panel "$ix" "$iy")
-  click "$x" "$y"
-  sleep 0.6
-  e2e_screenshot "$E2E_DIR/open$i.png"
-  keep "$E2E_DIR/open$i.png"
+  open_icon "$i" 1.0
+  shot "open$i"
   d=$(differs "$E2E_DIR/menu.png" "$E2E_DIR/open$i.png")
   [ "$d" -gt 20000 ] && ok "${names[$i]} opens ($d pixels changed)" || fail "${names[$i]} did not open ($d)"
   shown=$(e2e_panel_shown "$E2E_DIR/open$i.png")
@@ -67,23 +45,8 @@ done
 
 # The fly game: sweep the real pointer over the panel until every fly is
 # swatted and the result text shows (large yellow letters).
-yellow() { convert "$1" -crop 569x313+226+192 -fill black +opaque '#FFFF00' -fill white -opaque '#FFFF00' -format '%[fx:int(mean*w*h)]' info:; }
-read -r x y < <(panel 2085 2775)
-click "$x" "$y"
-sleep 0.5
-e2e_screenshot "$E2E_DIR/fly0.png"
-before=$(yellow "$E2E_DIR/fly0.png")
-ended=0
-for pass in $(seq 12); do
-  cmd=()
-  for row in $(seq 184 7 590); do
-    for col in $(seq 148 9 862); do cmd+=(mousemove "$col" "$row"); done
-  done
-  xdotool "${cmd[@]}"
-  e2e_screenshot "$E2E_DIR/fly$pass.png"
-  now=$(yellow "$E2E_DIR/fly$pass.png")
-  if [ "$now" -gt $(( before + 3000 )) ]; then ended=$pass; break; fi
-done
+open_icon 0 0.9
+sweep_flies fly
 [ "$ended" -gt 0 ] && ok "all flies swatted with the pointer, the result shows (sweep $ended)" \
   || fail "the fly game did not end (yellow $before -> $now)"
 voltar
@@ -95,8 +58,7 @@ voltar
 go "$bx" "$by"
 read -r x y < <(panel 9045 3202)   # icon 2 ("peixe")
 go "$x" "$y"
-read -r x y < <(px 11370 180)
-click "$x" "$y"
+close_x
 st=$(e2e_wait_exit)
 [ "$st" = "0" ] && ok "X ends the program" || fail "exit status $st"
 same_as "$assets/MENU/PEIXES.gif" && ok "tmp.gif holds the lit icon after the end" || fail "tmp.gif after the end is not the lit fish icon"
